@@ -1,0 +1,231 @@
+#include "conversion/conversion.h"
+
+#include <gmp.h>
+
+#include <array>
+#include <charconv>
+#include <cstring>
+
+namespace radixo {
+
+namespace {
+
+constexpr int kMaxBase = 36;
+
+int ClampBase(int base)
+{
+    if (base > kMaxBase)
+        throw ConversionError();
+    return base < 2 ? 2 : base;
+}
+
+const std::array<const char *, 32> kControlNames = {
+    "NUL, null",
+    "SOH, start of heading",
+    "STX, start of text",
+    "ETX, end of text",
+    "EOT, end of transmission",
+    "ENQ, enquiry",
+    "ACK, acknowledge",
+    "BEL, bell (signal)",
+    "BS, back space",
+    "HT, horizontal tabulation",
+    "LF, line feed",
+    "VT, vertical tabulator",
+    "FF, form feed",
+    "CR, carriage return",
+    "SO, shift out",
+    "SI, shift in",
+    "DLE (SLE), data link escape",
+    "DC1 (CS1), device control 1",
+    "DC2, device control 2",
+    "DC3, device control 3",
+    "DC4, device control 4",
+    "NAK, no acknowledge",
+    "SYN, synchronisation",
+    "ETB, end of transmission block",
+    "CAN, cancel",
+    "EM, end of medium",
+    "SUB, substitude character",
+    "ECS, escape",
+    "FS, file separator",
+    "GS, group separator",
+    "RS, record separator",
+    "US, unit separator",
+};
+
+// A whole, non-negative, finite Extended as significand * 2^shift, with the
+// significand's lowest set bit at or above position 0 when shift is 0.
+struct WholeValue {
+    std::uint64_t significand = 0;
+    long shift = 0;
+};
+
+WholeValue Decompose(const Extended &x)
+{
+    using boost::multiprecision::isfinite;
+    if (!isfinite(x) || x < 0)
+        throw ConversionError();
+    WholeValue w;
+    if (x == 0)
+        return w;
+
+    int exponent = 0;
+    const Extended fraction = frexp(x, &exponent); // x = fraction * 2^exponent, fraction in [0.5, 1)
+    w.significand = ldexp(fraction, 64).convert_to<std::uint64_t>();
+    w.shift = long{exponent} - 64;
+    if (w.shift < 0) {
+        if (w.shift <= -64)
+            throw ConversionError(); // 0 < x < 1
+        const auto dropped = static_cast<unsigned>(-w.shift);
+        if ((w.significand & ((std::uint64_t{1} << dropped) - 1)) != 0)
+            throw ConversionError(); // has a fractional part
+        w.significand >>= dropped;
+        w.shift = 0;
+    }
+    return w;
+}
+
+int BitLength(std::uint64_t v)
+{
+    int n = 0;
+    for (; v != 0; v >>= 1)
+        ++n;
+    return n;
+}
+
+// Base 2^bitsPerDigit: each digit is a slice of the value's bits, most of
+// which, far above 2^64, are the zeros below the significand.
+std::string SliceBits(const WholeValue &w, int bitsPerDigit)
+{
+    const long bitLength = BitLength(w.significand) + w.shift;
+    const long digits = (bitLength + bitsPerDigit - 1) / bitsPerDigit;
+    const std::uint64_t mask = (std::uint64_t{1} << bitsPerDigit) - 1;
+
+    std::string text(static_cast<std::size_t>(digits), '0');
+    // Only the digits that overlap the significand can be other than "0".
+    const long first = w.shift / bitsPerDigit;
+    for (long j = first; j < digits; ++j) {
+        const long q = j * bitsPerDigit - w.shift; // digit's lowest bit, in the significand
+        std::uint64_t d = 0;
+        if (q >= 0)
+            d = q < 64 ? (w.significand >> q) & mask : 0;
+        else
+            d = (w.significand << -q) & mask;
+        text[static_cast<std::size_t>(digits - 1 - j)] = DigitChar(static_cast<std::uint8_t>(d));
+    }
+    return text;
+}
+
+// Values that fit 64 bits need no big integers.
+std::string WriteMachineWord(std::uint64_t v, int base)
+{
+    std::array<char, 64> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), v, base).ptr;
+    std::string text(digits.data(), end);
+    for (char &c : text)
+        c = DigitChar(DigitValue(c)); // to_chars writes lower-case letters
+    return text;
+}
+
+// Other bases need true division; GMP's radix conversion is exact and
+// subquadratic. Values here have at most 16384 bits.
+class GmpInteger {
+public:
+    GmpInteger() { mpz_init(value_); }
+    ~GmpInteger() { mpz_clear(value_); }
+    GmpInteger(const GmpInteger &) = delete;
+    GmpInteger &operator=(const GmpInteger &) = delete;
+    mpz_ptr get() { return value_; }
+
+private:
+    mpz_t value_;
+};
+
+std::string DivideOut(const WholeValue &w, int base)
+{
+    GmpInteger z;
+    mpz_import(z.get(), 1, 1, sizeof w.significand, 0, 0, &w.significand);
+    mpz_mul_2exp(z.get(), z.get(), static_cast<mp_bitcnt_t>(w.shift));
+
+    std::string text(mpz_sizeinbase(z.get(), base) + 2, '\0');
+    mpz_get_str(text.data(), -base, z.get()); // a negative base asks for capitals
+    text.resize(std::strlen(text.c_str()));
+    return text;
+}
+
+} // namespace
+
+std::uint8_t DigitValue(char c)
+{
+    if (c >= 'a' && c <= 'z')
+        c = static_cast<char>(c - 'a' + 'A');
+    if (c >= '0' && c <= '9')
+        return static_cast<std::uint8_t>(c - '0');
+    if (c >= 'A' && c <= 'Z')
+        return static_cast<std::uint8_t>(c - 'A' + 10);
+    return 255;
+}
+
+char DigitChar(std::uint8_t d)
+{
+    if (d <= 9)
+        return static_cast<char>('0' + d);
+    if (d < kMaxBase)
+        return static_cast<char>('A' + d - 10);
+    return ' ';
+}
+
+Extended BaseToValue(std::string_view text, int base)
+{
+    base = ClampBase(base);
+    const auto radix = static_cast<unsigned>(base);
+    using boost::multiprecision::isinf;
+
+    Extended weight = 1;
+    Extended sum = 0;
+    for (auto it = text.rbegin(); it != text.rend(); ++it) {
+        const unsigned d = DigitValue(*it);
+        if (d >= radix)
+            throw ConversionError();
+        // A zero digit adds an exact zero: skipping the product changes nothing.
+        if (d != 0) {
+            sum = weight * d + sum;
+            if (isinf(sum))
+                throw ConversionError();
+        }
+        weight = weight * radix;
+        if (isinf(weight))
+            throw ConversionError();
+    }
+    return sum;
+}
+
+std::string ValueToBase(int base, const Extended &x)
+{
+    base = ClampBase(base);
+    const WholeValue w = Decompose(x);
+    if (w.significand == 0)
+        return "0";
+    switch (base) {
+    case 2: return SliceBits(w, 1);
+    case 4: return SliceBits(w, 2);
+    case 8: return SliceBits(w, 3);
+    case 16: return SliceBits(w, 4);
+    case 32: return SliceBits(w, 5);
+    default: return w.shift == 0 ? WriteMachineWord(w.significand, base) : DivideOut(w, base);
+    }
+}
+
+std::string AsciiName(const Extended &v)
+{
+    const Extended rounded = round(v);
+    if (!(rounded >= 0 && rounded <= 255))
+        return {};
+    const int code = rounded.convert_to<int>();
+    if (code < 32)
+        return kControlNames[static_cast<std::size_t>(code)];
+    return std::string(1, static_cast<char>(code));
+}
+
+} // namespace radixo
