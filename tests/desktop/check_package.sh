@@ -1,0 +1,105 @@
+#!/bin/sh
+# Builds the Debian package with CPack, checks its control fields and its
+# contents, unpacks it into a scratch root and starts the unpacked program
+# offscreen; it must still be running with its window after two seconds.
+# Exits 77 (skipped) without the Debian packaging tools.
+# Usage: check_package.sh <cpack> <build dir> <work dir> <list of expected files>
+set -eu
+cpack=$1 build=$2 work=$3 expected=$4
+here=$(dirname "$0")
+
+for tool in dpkg-deb dpkg-shlibdeps; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "$tool is not installed (Debian: dpkg-dev); skipped."
+        exit 77
+    fi
+done
+
+failed=0
+fail() { echo "FAIL: $*"; failed=1; }
+
+rm -rf "$work"
+mkdir -p "$work"
+if ! "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1; then
+    cat "$work/cpack.log"
+    echo "FAIL: cpack could not build the package"
+    exit 1
+fi
+set -- "$work"/out/*.deb
+[ $# -eq 1 ] && [ -f "$1" ] || { echo "FAIL: expected one package, found: $*"; exit 1; }
+deb=$1
+echo "Built $(basename "$deb")"
+
+# Control fields.
+[ "$(dpkg-deb -f "$deb" Package)" = radixo ] || fail "Package is $(dpkg-deb -f "$deb" Package)"
+[ "$(dpkg-deb -f "$deb" Version)" = 1.4.1.0 ] || fail "Version is $(dpkg-deb -f "$deb" Version)"
+arch=$(dpkg --print-architecture)
+[ "$(dpkg-deb -f "$deb" Architecture)" = "$arch" ] ||
+    fail "Architecture is $(dpkg-deb -f "$deb" Architecture), not $arch"
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+# Taken from the binary's shared libraries, not written by hand.
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+    printf '%s\n' "$depends" | tr ',' '\n' | grep -q "^ *$library\( \|$\)" ||
+        fail "Depends lacks $library"
+done
+
+# Contents as dpkg-deb lists them: every entry under /usr, the regular
+# files exactly those of a `cmake --install`.
+listing=$(dpkg-deb -c "$deb")
+outside=$(printf '%s\n' "$listing" | awk '{ print $6 }' | grep -v -e '^\./$' -e '^\./usr/' || true)
+[ -z "$outside" ] || fail "entries outside /usr: $outside"
+files=$(printf '%s\n' "$listing" | awk '$1 ~ /^-/ { sub("^\\./usr/", "", $6); print $6 }' | LC_ALL=C sort)
+wanted=$(LC_ALL=C sort "$expected")
+if [ "$files" != "$wanted" ]; then
+    fail "package files differ from $expected (- expected, + packaged):"
+    printf '%s\n' "$wanted" >"$work/wanted"
+    printf '%s\n' "$files" | diff -u "$work/wanted" - | sed -n '3,$p'
+fi
+printf '%s\n' "$listing" | grep -q '^-rwxr-xr-x .* \./usr/bin/radixo$' ||
+    fail "usr/bin/radixo is not an executable file"
+
+# Unpacked, the tree is the one an installation leaves.
+dpkg-deb -x "$deb" "$work/root"
+"$here/check_tree.sh" "$work/root/usr" "$expected" || failed=1
+# AppStream's own look at the tree: metainfo, desktop entry and icons.
+if command -v appstreamcli >/dev/null 2>&1; then
+    appstreamcli validate-tree --no-net --strict "$work/root" ||
+        fail "appstreamcli finds fault with the unpacked tree"
+else
+    echo "appstreamcli missing (Debian: appstream): tree not validated."
+fi
+
+# Start the unpacked program. It takes no command line; it runs until its
+# window is closed, so being alive after two seconds means it came up with
+# its window rather than failing to load a library or a platform plugin.
+runtime=$work/runtime
+mkdir -p "$runtime"
+chmod 700 "$runtime"
+QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$runtime \
+    "$work/root/usr/bin/radixo" >"$work/run.log" 2>&1 &
+pid=$!
+sleep 2
+if kill -0 "$pid" 2>/dev/null; then
+    echo "The unpacked program runs."
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+else
+    status=0
+    wait "$pid" || status=$?
+    fail "the unpacked program ended within two seconds with status $status:"
+    cat "$work/run.log"
+fi
+
+# Where an X server can be started, start it once more on a virtual screen
+# and look at it from outside: its window must appear with the title and
+# the icon.
+if command -v Xvfb >/dev/null 2>&1 && command -v xwininfo >/dev/null 2>&1 &&
+    command -v xprop >/dev/null 2>&1; then
+    "$here/check_window.sh" "$work/root/usr/bin/radixo" "$work/window" || failed=1
+else
+    echo "Xvfb, xwininfo or xprop missing (Debian: xvfb, x11-utils): window not looked at."
+fi
+
+[ "$failed" -eq 0 ] && echo "Package $(basename "$deb") is complete."
+exit "$failed"

@@ -1,0 +1,68 @@
+#!/bin/sh
+# Starts a program on a virtual X screen of its own and checks from outside
+# that its main window appears, titled "Radixo ..." and carrying the icon in
+# the small sizes a window manager shows. Then ends the program and the
+# screen.
+# Usage: check_window.sh <program> <work dir>
+set -eu
+program=$1 work=$2
+
+rm -rf "$work"
+mkdir -p "$work/runtime"
+chmod 700 "$work/runtime"
+xvfb_pid="" program_pid=""
+cleanup() {
+    for pid in $program_pid $xvfb_pid; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display itself and writes its number once it is ready.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp \
+    3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+# Waits for a condition, 50 times 0.2 seconds at most.
+await() {
+    tries=0
+    until eval "$1"; do
+        tries=$((tries + 1))
+        [ "$tries" -lt 50 ] || return 1
+        sleep 0.2
+    done
+}
+if ! await '[ -s "$work/display" ]'; then
+    echo "FAIL: Xvfb did not start:"
+    cat "$work/xvfb.log"
+    exit 1
+fi
+DISPLAY=:$(cat "$work/display")
+export DISPLAY
+
+QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work/runtime "$program" >"$work/run.log" 2>&1 &
+program_pid=$!
+
+# The top-level windows of the program carry its class "radixo".
+main_window() {
+    xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "\(Radixo[^"]*\)": ("radixo" "radixo").*/\1 \2/p' | head -n 1
+}
+if ! await '[ -n "$(main_window)" ]'; then
+    echo "FAIL: no window titled Radixo appeared; the program says:"
+    cat "$work/run.log"
+    exit 1
+fi
+found=$(main_window)
+window=${found%% *}
+echo "Window $window appeared: \"${found#* }\""
+
+icons=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+echo "Window icon sizes: $icons"
+failed=0
+for size in 16 32 48; do
+    case "$icons" in
+        *"Icon ($size x $size)"*) ;;
+        *) echo "FAIL: the window has no $size pixel icon"; failed=1 ;;
+    esac
+done
+exit "$failed"
