@@ -96,7 +96,8 @@ fi
 # the icon.
 if command -v Xvfb >/dev/null 2>&1 && command -v xwininfo >/dev/null 2>&1 &&
     command -v xprop >/dev/null 2>&1; then
-    "$here/check_window.sh" "$work/root/usr/bin/radixo" "$work/window" || failed=1
+    "$here/check_window.sh" "$work/root/usr/bin/radixo" \
+        "$work/root/usr/share/applications/org.radixo.Radixo.desktop" "$work/window" || failed=1
 else
     echo "Xvfb, xwininfo or xprop missing (Debian: xvfb, x11-utils): window not looked at."
 fi

@@ -1,11 +1,12 @@
 #!/bin/sh
 # Starts a program on a virtual X screen of its own and checks from outside
-# that its main window appears, titled "Radixo ..." and carrying the icon in
-# the small sizes a window manager shows. Then ends the program and the
+# that its main window appears, titled "Radixo ...", carrying the icon in
+# the small sizes a window manager shows and the window class by which the
+# desktop matches it to its desktop entry. Then ends the program and the
 # screen.
-# Usage: check_window.sh <program> <work dir>
+# Usage: check_window.sh <program> <desktop entry> <work dir>
 set -eu
-program=$1 work=$2
+program=$1 desktop=$2 work=$3
 
 rm -rf "$work"
 mkdir -p "$work/runtime"
@@ -43,9 +44,11 @@ export DISPLAY
 QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work/runtime "$program" >"$work/run.log" 2>&1 &
 program_pid=$!
 
-# The top-level windows of the program carry its class "radixo".
+# The program's top-level windows carry its instance name "radixo" in
+# WM_CLASS.
 main_window() {
-    xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "\(Radixo[^"]*\)": ("radixo" "radixo").*/\1 \2/p' | head -n 1
+    xwininfo -root -tree |
+        sed -n 's/^ *\(0x[0-9a-f]*\) "\(Radixo[^"]*\)": ("radixo" "[^"]*").*/\1 \2/p' | head -n 1
 }
 if ! await '[ -n "$(main_window)" ]'; then
     echo "FAIL: no window titled Radixo appeared; the program says:"
@@ -65,4 +68,10 @@ for size in 16 32 48; do
         *) echo "FAIL: the window has no $size pixel icon"; failed=1 ;;
     esac
 done
+
+# Docks and task bars match a window to its desktop entry by WM_CLASS.
+wm_class=$(xprop -id "$window" WM_CLASS | sed -n 's/.* = "\([^"]*\)", "\([^"]*\)"$/\2/p')
+startup_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
+[ "$wm_class" = "$startup_class" ] ||
+    { echo "FAIL: window class '$wm_class', desktop entry expects '$startup_class'"; failed=1; }
 exit "$failed"
