@@ -1,0 +1,381 @@
+#include "main_window/controls_p.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QFocusEvent>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QHelpEvent>
+#include <QIconEngine>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPolygonF>
+#include <QProxyStyle>
+#include <QScreen>
+#include <QStyleFactory>
+#include <QStyleOptionFrame>
+#include <QTextDocument>
+#include <QToolTip>
+#include <QValidator>
+
+#include <limits>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace radixo {
+
+namespace {
+
+constexpr int kHintWakeUpMs = 500;
+constexpr int kHintShowMs = 2500;
+constexpr int kDesignedZeroHeight = 13;
+
+// ---------------------------------------------------------------- edits
+
+// Capitals as the text arrives. A validator sees every change (keys, paste,
+// drop, undo, setText) before the line edit takes it and emits textChanged,
+// so the lower-case text is never shown or signalled.
+class UpperCaseValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString &input, int & /*pos*/) const override
+    {
+        // One code unit for one: "ß" stays "ß" rather than growing to "SS",
+        // so positions and the caret stay where they were.
+        for (QChar &ch : input)
+            ch = ch.toUpper();
+        return Acceptable;
+    }
+};
+
+// ---------------------------------------------------------------- close button
+
+// The door of the close button, drawn on a 16 x 16 grid at whatever size and
+// pixel density it is asked for: a dark doorway in its frame, the door leaf
+// swung inwards on its right-hand hinge, a brass knob.
+class DoorGlyph : public QIconEngine {
+public:
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State /*state*/) override
+    {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->translate(rect.topLeft());
+        painter->scale(rect.width() / 16.0, rect.height() / 16.0);
+        if (mode == QIcon::Disabled)
+            painter->setOpacity(0.4);
+
+        const QColor frame(0x80, 0x50, 0x20);
+        const QColor doorway(0x20, 0x20, 0x28);
+        const QColor leaf(0x00, 0x80, 0x80);
+        const QColor leafEdge(0x00, 0x50, 0x50);
+        const QColor knob(0xf0, 0xc8, 0x20);
+
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(frame);
+        painter->drawRect(QRectF(2.5, 0.5, 11, 15));
+        painter->setBrush(doorway);
+        painter->drawRect(QRectF(4, 2, 8, 13.5));
+
+        const QPolygonF door{QPointF(12, 2), QPointF(12, 15.5), QPointF(8, 13.5), QPointF(8, 3.8)};
+        painter->setPen(QPen(leafEdge, 0.8));
+        painter->setBrush(leaf);
+        painter->drawPolygon(door);
+
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(knob);
+        painter->drawEllipse(QPointF(9.2, 8.8), 0.9, 0.9);
+
+        painter->setPen(QPen(frame.darker(140), 1));
+        painter->drawLine(QPointF(0.5, 15.5), QPointF(15.5, 15.5));
+        painter->restore();
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap glyph(size);
+        glyph.fill(Qt::transparent);
+        QPainter painter(&glyph);
+        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        return glyph;
+    }
+
+    QIconEngine *clone() const override { return new DoorGlyph; }
+};
+
+// ---------------------------------------------------------------- hints
+
+class HintStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        switch (hint) {
+        case SH_ToolTip_WakeUpDelay:
+            return kHintWakeUpMs;
+        case SH_ToolTip_FallAsleepDelay:
+            // Moving on while a hint shows brings the next one at once.
+            return kHintShowMs;
+        default:
+            return QProxyStyle::styleHint(hint, option, widget, returnData);
+        }
+    }
+};
+
+// Qt shows a tool tip that looks like markup as rich text; a hint is a plain
+// text (a result such as "<b>" among them) and shows as typed.
+QString PlainTip(const QString &text)
+{
+    if (!Qt::mightBeRichText(text))
+        return text;
+    return u"<p style='white-space:pre'>"_s + text.toHtmlEscaped() + u"</p>"_s;
+}
+
+class HintRule : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::ToolTip || !watched->isWidgetType())
+            return false;
+        auto *widget = static_cast<QWidget *>(watched);
+        const QString hint = widget->toolTip();
+        if (hint.isEmpty())
+            return false; // Qt hands the event on to the parent.
+
+        const QString shown = hint.section(u'|', 0, 0);
+        if (shown.isEmpty()) {
+            QToolTip::hideText();
+        } else {
+            const auto *help = static_cast<QHelpEvent *>(event);
+            QToolTip::showText(help->globalPos(), PlainTip(shown), widget, QRect(), kHintShowMs);
+        }
+        event->accept(); // Handled, shown or not: the parent stays quiet.
+        return true;
+    }
+};
+
+// ---------------------------------------------------------------- information box
+
+class InformationBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->matches(QKeySequence::Copy)) {
+            QApplication::clipboard()->setText(AsText());
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event); // Lays the box out: its size is known after.
+        if (const QScreen *where = screen())
+            setGeometry(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, size(),
+                                            where->availableGeometry()));
+    }
+
+private:
+    QString AsText() const
+    {
+        const QString rule = u"---------------------------\n"_s;
+        QString buttonTexts;
+        for (const QAbstractButton *button : buttons())
+            buttonTexts += QString(button->text()).remove(u'&') + u"   "_s;
+        return rule + windowTitle() + u'\n' + rule + text() + u'\n' + rule + buttonTexts + u'\n' + rule;
+    }
+};
+
+} // namespace
+
+// ---------------------------------------------------------------- TEdit
+
+TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
+{
+    setMaxLength(std::numeric_limits<int>::max());
+}
+
+void TEdit::SetUpperCase()
+{
+    setValidator(new UpperCaseValidator(this));
+}
+
+void TEdit::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    switch (event->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+    case Qt::OtherFocusReason:
+        selectAll();
+        break;
+    default:
+        break;
+    }
+}
+
+void TEdit::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QLineEdit::mouseDoubleClickEvent(event);
+    emit DblClick();
+}
+
+// ---------------------------------------------------------------- TButton
+
+TButton::TButton(QWidget *parent) : QPushButton(parent)
+{
+    setAutoDefault(true);
+}
+
+void TButton::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers chord = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    if (chord == Qt::NoModifier && !event->text().isEmpty()) {
+        const QKeySequence typed(QKeyCombination(Qt::AltModifier, Qt::Key(event->key())));
+        for (QAbstractButton *button : window()->findChildren<QAbstractButton *>()) {
+            if (button->isVisible() && button->isEnabled() && QKeySequence::mnemonic(button->text()) == typed) {
+                button->animateClick();
+                return;
+            }
+        }
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+// ---------------------------------------------------------------- TBitBtn
+
+TBitBtn::TBitBtn(QWidget *parent, int glyphSize) : TButton(parent)
+{
+    setIcon(QIcon(new DoorGlyph));
+    setIconSize(QSize(glyphSize, glyphSize));
+    setText(u"&Schlie\u00DFen"_s);
+}
+
+// ---------------------------------------------------------------- TGroupBox
+
+TGroupBox::TGroupBox(QWidget *parent) : QGroupBox(parent)
+{
+}
+
+void TGroupBox::paintEvent(QPaintEvent * /*event*/)
+{
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    const double scale = DesignScale(font(), this);
+    const int frameTop = metrics.height() / 2;
+
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(palette().color(QPalette::Window).darker(140));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(rect().adjusted(0, frameTop, -1, -1)).translated(0.5, 0.5), 2, 2);
+
+    const int padding = qRound(2 * scale);
+    const QRect titleArea(qRound(8 * scale) - padding, 0,
+                          metrics.horizontalAdvance(title()) + 2 * padding, metrics.height());
+    painter.fillRect(titleArea, palette().window());
+    style()->drawItemText(&painter, titleArea, Qt::AlignCenter | Qt::TextShowMnemonic, palette(), isEnabled(),
+                          title(), QPalette::WindowText);
+}
+
+// ---------------------------------------------------------------- TPanel
+
+TPanel::TPanel(QWidget *parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+}
+
+void TPanel::paintEvent(QPaintEvent * /*event*/)
+{
+    QPainter painter(this);
+    QStyleOptionFrame frame;
+    frame.initFrom(this);
+    frame.state |= QStyle::State_Sunken;
+    frame.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, this);
+    frame.midLineWidth = 0;
+    style()->drawPrimitive(QStyle::PE_FrameLineEdit, &frame, &painter, this);
+
+    const QRect inside = rect().adjusted(frame.lineWidth, frame.lineWidth, -frame.lineWidth, -frame.lineWidth);
+    painter.setClipRect(inside);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(inside, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
+}
+
+void TPanel::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        pressed_ = true;
+    QLabel::mousePressEvent(event);
+}
+
+void TPanel::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    if (event->button() == Qt::LeftButton)
+        pressed_ = false;
+    QLabel::mouseReleaseEvent(event);
+    if (click)
+        emit Click();
+}
+
+// ---------------------------------------------------------------- helpers
+
+void ApplyHintRule(QWidget *window)
+{
+    // Qt reads the tool tip delays from the style of the widget under the
+    // pointer, so each widget gets a style that differs from the
+    // application's in those two numbers only.
+    QStyle *base = QStyleFactory::create(QApplication::style()->name());
+    auto *style = base ? new HintStyle(base) : new HintStyle;
+    style->setParent(window);
+    auto *rule = new HintRule(window);
+
+    QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    widgets.prepend(window);
+    for (QWidget *widget : widgets) {
+        widget->setStyle(style);
+        widget->installEventFilter(rule);
+    }
+}
+
+QFont DesignFont()
+{
+    const QFont system = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    QFont font(QStringList{u"MS Sans Serif"_s, system.family()});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(8.25);
+    return font;
+}
+
+double DesignScale(const QFont &font, const QPaintDevice *device)
+{
+    const int zero = QFontMetrics(font, device).size(Qt::TextSingleLine, u"0"_s).height();
+    return zero > 0 ? static_cast<double>(zero) / kDesignedZeroHeight : 1.0;
+}
+
+void ShowInformation(QWidget *parent, const QString &message)
+{
+    InformationBox box(parent);
+    box.setWindowTitle(u"Informationen"_s);
+    box.setIcon(QMessageBox::Information);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(message);
+    QPushButton *ok = box.addButton(u"OK"_s, QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.exec();
+}
+
+} // namespace radixo

@@ -1,0 +1,318 @@
+#include "main_window/main_window.h"
+
+#include "main_window/controls_p.h"
+#include "main_window_config.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QPalette>
+
+#include <cstddef>
+#include <initializer_list>
+#include <iterator>
+
+using namespace Qt::Literals::StringLiterals;
+using radixo::TBitBtn;
+using radixo::TButton;
+using radixo::TEdit;
+using radixo::TGroupBox;
+using radixo::TPanel;
+
+namespace {
+
+// The window as designed, in pixels for a font whose "0" is 13 pixels high.
+constexpr int kClientWidth = 437;
+constexpr int kClientHeight = 200;
+constexpr int kEditWidth = 169;
+constexpr int kEditHeight = 21;
+constexpr int kButtonWidth = 49;
+constexpr int kButtonHeight = 19;
+constexpr int kGlyphSize = 16;
+
+constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                                   Qt::MSWindowsFixedSizeDialogHint;
+
+// Every edit of the window is a TEdit.
+TEdit *AsTEdit(QLineEdit *edit)
+{
+    return static_cast<TEdit *>(edit);
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent) : QWidget(parent, kFrame)
+{
+    CreateControls();
+    ConnectHandlers();
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::CreateControls()
+{
+    setObjectName(u"Form1"_s);
+    const QFont font = radixo::DesignFont();
+    setFont(font);
+    const double scale = radixo::DesignScale(font, this);
+    const auto scaled = [scale](int designed) { return qRound(designed * scale); };
+    setFixedSize(scaled(kClientWidth), scaled(kClientHeight));
+
+    QPalette face = palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    setPalette(face);
+
+    // Created in the order of the tab stops, the group boxes before their
+    // contents.
+    GroupBox1 = new TGroupBox(this);
+    Button1 = new TButton(GroupBox1);
+    Edit1 = new TEdit(GroupBox1);
+    Button2 = new TButton(GroupBox1);
+    Button3 = new TButton(GroupBox1);
+    Button4 = new TButton(GroupBox1);
+    Edit3 = new TEdit(GroupBox1);
+    Edit5 = new TEdit(GroupBox1);
+    Edit7 = new TEdit(GroupBox1);
+    Button5 = new TButton(GroupBox1);
+    Edit9 = new TEdit(GroupBox1);
+    GroupBox2 = new TGroupBox(this);
+    Edit2 = new TEdit(GroupBox2);
+    Edit4 = new TEdit(GroupBox2);
+    Edit6 = new TEdit(GroupBox2);
+    Edit8 = new TEdit(GroupBox2);
+    Edit10 = new TEdit(GroupBox2);
+    BitBtn1 = new TBitBtn(this, scaled(kGlyphSize));
+    Panel1 = new TPanel(this);
+
+    struct Design {
+        QWidget *control;
+        QString name;
+        int left, top, width, height;
+        QString caption;
+        QString hint;
+        // What a screen reader announces. The status line's name is its
+        // current text, which the label reports by itself.
+        QString accessibleName;
+        QString accessibleDescription;
+    };
+    const QString resultHint = u", doubleclick copies it to clipboard"_s;
+    const Design controls[] = {
+        {GroupBox1, u"GroupBox1"_s, 12, 4, 233, 145, u"Input"_s, {},
+         u"Input"_s, u"The five inputs with their mode buttons"_s},
+        {Button1, u"Button1"_s, 8, 16, kButtonWidth, kButtonHeight, u"Decimal"_s, {},
+         u"Decimal"_s, u"Conversion decimal to ..."_s},
+        {Edit1, u"Edit1"_s, 56, 16, kEditWidth, kEditHeight, {}, u"Input decimal"_s,
+         u"Input decimal"_s, u"Input decimal"_s},
+        {Button2, u"Button2"_s, 8, 40, kButtonWidth, kButtonHeight, u"Binary"_s, {},
+         u"Binary"_s, u"Conversion binary to ..."_s},
+        {Button3, u"Button3"_s, 8, 64, kButtonWidth, kButtonHeight, u"Octal"_s, {},
+         u"Octal"_s, u"Conversion octal to ..."_s},
+        {Button4, u"Button4"_s, 8, 88, kButtonWidth, kButtonHeight, u"Hex"_s, {},
+         u"Hex"_s, u"Conversion hexadecimal to ..."_s},
+        {Edit3, u"Edit3"_s, 56, 40, kEditWidth, kEditHeight, {}, u"Input binary"_s,
+         u"Input binary"_s, u"Input binary"_s},
+        {Edit5, u"Edit5"_s, 56, 64, kEditWidth, kEditHeight, {}, u"Input octal"_s,
+         u"Input octal"_s, u"Input octal"_s},
+        {Edit7, u"Edit7"_s, 56, 88, kEditWidth, kEditHeight, {}, u"Input hexadecimal"_s,
+         u"Input hexadecimal"_s, u"Input hexadecimal"_s},
+        {Button5, u"Button5"_s, 8, 112, kButtonWidth, kButtonHeight, u"ASCII"_s, {},
+         u"ASCII"_s, u"ASCII-character to ..."_s},
+        {Edit9, u"Edit9"_s, 56, 112, kEditWidth, kEditHeight, {}, u"Input short text or character"_s,
+         u"Input short text or character"_s, u"Input short text or character"_s},
+        {GroupBox2, u"GroupBox2"_s, 244, 4, 185, 145, u"Result"_s,
+         u"Doppelclick kopiert das Ergebnis in die Zwischenablage"_s,
+         u"Result"_s, u"Doppelclick kopiert das Ergebnis in die Zwischenablage"_s},
+        {Edit2, u"Edit2"_s, 8, 16, kEditWidth, kEditHeight, {}, u"Result decimal"_s + resultHint,
+         u"Result decimal"_s, u"Result decimal"_s + resultHint},
+        {Edit4, u"Edit4"_s, 8, 40, kEditWidth, kEditHeight, {}, u"Result binary"_s + resultHint,
+         u"Result binary"_s, u"Result binary"_s + resultHint},
+        {Edit6, u"Edit6"_s, 8, 64, kEditWidth, kEditHeight, {}, u"Result octal"_s + resultHint,
+         u"Result octal"_s, u"Result octal"_s + resultHint},
+        {Edit8, u"Edit8"_s, 8, 88, kEditWidth, kEditHeight, {}, u"Result hexadecimal"_s + resultHint,
+         u"Result hexadecimal"_s, u"Result hexadecimal"_s + resultHint},
+        {Edit10, u"Edit10"_s, 8, 112, kEditWidth, kEditHeight, {},
+         u"Result in ASCII (max. 255 char)"_s + resultHint,
+         u"Result in ASCII"_s, u"Result in ASCII (max. 255 char)"_s + resultHint},
+        {BitBtn1, u"BitBtn1"_s, 340, 160, 89, 28, {}, u"Close application"_s,
+         u"Schlie\u00DFen"_s, u"Close application"_s},
+        {Panel1, u"Panel1"_s, 12, 160, 321, 28, {}, u"Click for about box"_s,
+         {}, u"Click for about box"_s},
+    };
+    for (const Design &design : controls) {
+        QWidget *control = design.control;
+        control->setObjectName(design.name);
+        control->setGeometry(scaled(design.left), scaled(design.top), scaled(design.width), scaled(design.height));
+        if (!design.caption.isEmpty()) {
+            if (auto *box = qobject_cast<QGroupBox *>(control))
+                box->setTitle(design.caption);
+            else if (auto *button = qobject_cast<QPushButton *>(control))
+                button->setText(design.caption);
+        }
+        control->setToolTip(design.hint);
+        if (!design.accessibleName.isEmpty())
+            control->setAccessibleName(design.accessibleName);
+        control->setAccessibleDescription(design.accessibleDescription);
+    }
+    setAccessibleDescription(u"Radixo bin, octal, hex and decimal."_s);
+
+    AsTEdit(Edit7)->SetUpperCase();
+
+    // The results can be selected and copied, not altered, and sit on a grey
+    // of their own.
+    QPalette result = Edit2->palette();
+    result.setColor(QPalette::Base, face.color(QPalette::Button).darker(112));
+    for (QLineEdit *edit : {Edit2, Edit4, Edit6, Edit8, Edit10}) {
+        edit->setReadOnly(true);
+        edit->setPalette(result);
+    }
+
+    // The tab order, round: from BitBtn1 Tab returns to Button1. The group
+    // boxes and the status line take no focus.
+    QWidget *const tabStops[] = {Button1, Edit1, Button2, Button3, Button4, Edit3, Edit5, Edit7,
+                                 Button5, Edit9, Edit2, Edit4, Edit6, Edit8, Edit10, BitBtn1};
+    for (std::size_t i = 1; i < std::size(tabStops); ++i)
+        setTabOrder(tabStops[i - 1], tabStops[i]);
+
+    radixo::ApplyHintRule(this);
+}
+
+void TForm1::ConnectHandlers()
+{
+    connect(Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
+    connect(Edit3, &QLineEdit::textChanged, this, &TForm1::Edit3Change);
+    connect(Edit5, &QLineEdit::textChanged, this, &TForm1::Edit5Change);
+    connect(Edit7, &QLineEdit::textChanged, this, &TForm1::Edit7Change);
+    connect(Edit9, &QLineEdit::textChanged, this, &TForm1::Edit9Change);
+
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+
+    connect(AsTEdit(Edit2), &TEdit::DblClick, this, &TForm1::Edit2DblClick);
+    connect(AsTEdit(Edit4), &TEdit::DblClick, this, &TForm1::Edit4DblClick);
+    connect(AsTEdit(Edit6), &TEdit::DblClick, this, &TForm1::Edit6DblClick);
+    connect(AsTEdit(Edit8), &TEdit::DblClick, this, &TForm1::Edit8DblClick);
+    connect(AsTEdit(Edit10), &TEdit::DblClick, this, &TForm1::Edit10DblClick);
+
+    connect(static_cast<TPanel *>(Panel1), &TPanel::Click, this, &TForm1::Panel1Click);
+
+    // The close button closes the window, and with it the program, asking
+    // nothing.
+    connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void TForm1::FormCreate()
+{
+    show();
+    activateWindow();
+    setWindowTitle(QApplication::applicationName() + u"  V1.4 from 25.05.1999"_s);
+    for (QLineEdit *edit : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10})
+        edit->setText(QString());
+    Panel1->setText(u" Please enter values in input fields."_s);
+    Edit1->setFocus();
+}
+
+// ---------------------------------------------------------------- conversions
+// Written with the conversion routines; until then the inputs and mode
+// buttons are connected and do nothing.
+
+void TForm1::Edit1Change()
+{
+}
+
+void TForm1::Edit3Change()
+{
+}
+
+void TForm1::Edit5Change()
+{
+}
+
+void TForm1::Edit7Change()
+{
+}
+
+void TForm1::Edit9Change()
+{
+}
+
+void TForm1::Button1Click()
+{
+}
+
+void TForm1::Button2Click()
+{
+}
+
+void TForm1::Button3Click()
+{
+}
+
+void TForm1::Button4Click()
+{
+}
+
+void TForm1::Button5Click()
+{
+}
+
+void TForm1::Gross()
+{
+}
+
+void TForm1::Anzeige()
+{
+}
+
+// ---------------------------------------------------------------- copying
+
+void TForm1::Edit2DblClick()
+{
+    CopyResult(Edit2);
+}
+
+void TForm1::Edit4DblClick()
+{
+    CopyResult(Edit4);
+}
+
+void TForm1::Edit6DblClick()
+{
+    CopyResult(Edit6);
+}
+
+void TForm1::Edit8DblClick()
+{
+    CopyResult(Edit8);
+}
+
+void TForm1::Edit10DblClick()
+{
+    CopyResult(Edit10);
+}
+
+// The whole text to the clipboard as plain text, leading blanks and all. An
+// empty result copies nothing and leaves the clipboard as it was.
+void TForm1::CopyResult(QLineEdit *result)
+{
+    result->selectAll();
+    result->copy();
+}
+
+// ---------------------------------------------------------------- about box
+
+void TForm1::Panel1Click()
+{
+    const QStringList lines{
+        u"Radixo bin, octal, hex and decimal."_s,
+        u"Version V1.4 from 25.05.1999"_s,
+        QString(),
+        QString(),
+        QStringLiteral(RADIXO_MAKER_NAME),
+        u"phone "_s + QStringLiteral(RADIXO_MAKER_PHONE),
+    };
+    radixo::ShowInformation(this, lines.join(u'\n'));
+}
