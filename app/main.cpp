@@ -1,0 +1,14 @@
+#include "app/display_check.h"
+#include "main_window/main_window.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    if (!radixo::DisplayAvailable())
+        return EXIT_FAILURE;
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Radixo"));
+    TForm1 Form1;
+    return QApplication::exec();
+}
