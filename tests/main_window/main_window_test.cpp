@@ -1,0 +1,764 @@
+// The window, driven through its real widgets on the offscreen platform: what
+// the user sees at start, the keyboard, the tooltips, copying, the about box
+// and closing.
+#include "main_window/main_window.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QTest>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTimer>
+#include <QToolTip>
+
+#include <functional>
+#include <limits>
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString kGermanHint = u"Doppelclick kopiert das Ergebnis in die Zwischenablage"_s;
+const QString kResultHint = u", doubleclick copies it to clipboard"_s;
+
+// What the helper saw of the about box while it was open.
+struct SeenBox {
+    bool seen = false;
+    QString title;
+    QString text;
+    QStringList buttons;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    bool okIsDefault = false;
+    bool okIsEscape = false;
+    bool active = false;
+    bool modal = false;
+    QPoint centre;
+    QPoint screenCentre;
+    QString copied;
+    bool closed = false;
+    QString clicked;
+};
+
+// Armed before the call that shows the box and blocks: waits for the box,
+// notes what it shows, presses Ctrl+C, then closes it the given way. The
+// box's own timer is a safety net that ends a test which failed to close
+// it, instead of hanging.
+void HandleBoxWhenShown(SeenBox *seen, std::function<void(QMessageBox *)> close, int triesLeft = 500)
+{
+    QTimer::singleShot(10, [seen, close, triesLeft] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) {
+            if (triesLeft > 0)
+                HandleBoxWhenShown(seen, close, triesLeft - 1);
+            return;
+        }
+        QTimer::singleShot(10000, box, &QDialog::reject);
+        seen->seen = true;
+        seen->active = QTest::qWaitForWindowActive(box);
+        seen->title = box->windowTitle();
+        seen->text = box->text();
+        for (const QAbstractButton *button : box->buttons())
+            seen->buttons << button->text();
+        seen->icon = box->icon();
+        seen->okIsDefault = box->defaultButton() != nullptr && box->defaultButton()->text() == u"OK"_s;
+        seen->okIsEscape = box->escapeButton() != nullptr && box->escapeButton()->text() == u"OK"_s;
+        seen->modal = box->isModal() && box->windowModality() == Qt::ApplicationModal;
+        seen->centre = box->geometry().center();
+        seen->screenCentre = box->screen()->availableGeometry().center();
+
+        QWidget *focus = box->focusWidget() != nullptr ? box->focusWidget() : box;
+        QTest::keyClick(focus, Qt::Key_C, Qt::ControlModifier);
+        seen->copied = QApplication::clipboard()->text();
+
+        close(box);
+        seen->closed = !box->isVisible();
+        if (box->clickedButton() != nullptr)
+            seen->clicked = box->clickedButton()->text();
+    });
+}
+
+// The tooltip's text as the user reads it.
+QString ShownTip()
+{
+    const QString tip = QToolTip::text();
+    return Qt::mightBeRichText(tip) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip;
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startUp();
+    void placesFollowTheFont_data();
+    void placesFollowTheFont();
+    void tabOrderIsRound_data();
+    void tabOrderIsRound();
+    void focusSelects_data();
+    void focusSelects();
+    void edit7ShowsCapitals_data();
+    void edit7ShowsCapitals();
+    void assigningRunsChangeHandler_data();
+    void assigningRunsChangeHandler();
+    void changeHandlerRunsNested();
+    void noLengthLimit_data();
+    void noLengthLimit();
+    void hintRule_data();
+    void hintRule();
+    void accessibleNames_data();
+    void accessibleNames();
+    void doubleClickCopies_data();
+    void doubleClickCopies();
+    void aboutBox_data();
+    void aboutBox();
+    void closing_data();
+    void closing();
+
+private:
+    template <typename T = QWidget>
+    T *Control(const QString &name) const
+    {
+        T *control = form_->findChild<T *>(name);
+        if (control == nullptr && form_->objectName() == name)
+            control = qobject_cast<T *>(form_.get());
+        return control;
+    }
+
+    QList<QLineEdit *> Edits() const
+    {
+        return {form_->Edit1, form_->Edit2, form_->Edit3, form_->Edit4, form_->Edit5,
+                form_->Edit6, form_->Edit7, form_->Edit8, form_->Edit9, form_->Edit10};
+    }
+
+    std::unique_ptr<TForm1> form_;
+};
+
+void MainWindowTest::initTestCase()
+{
+    // As the program entry does before it creates the window.
+    QApplication::setApplicationName(u"Radixo"_s);
+}
+
+void MainWindowTest::init()
+{
+    form_ = std::make_unique<TForm1>();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+}
+
+void MainWindowTest::cleanup()
+{
+    form_.reset();
+    QToolTip::hideText();
+}
+
+void MainWindowTest::startUp()
+{
+    QCOMPARE(form_->windowTitle(), u"Radixo  V1.4 from 25.05.1999"_s);
+    for (const QLineEdit *edit : Edits())
+        QVERIFY2(edit->text().isEmpty(), qPrintable(edit->objectName()));
+    QCOMPARE(form_->Panel1->text(), u" Please enter values in input fields."_s);
+    QCOMPARE(QApplication::focusWidget(), form_->Edit1);
+    QVERIFY(form_->isActiveWindow());
+
+    for (const QLineEdit *input : {form_->Edit1, form_->Edit3, form_->Edit5, form_->Edit7, form_->Edit9})
+        QVERIFY2(!input->isReadOnly(), qPrintable(input->objectName()));
+    for (const QLineEdit *result : {form_->Edit2, form_->Edit4, form_->Edit6, form_->Edit8, form_->Edit10}) {
+        QVERIFY2(result->isReadOnly(), qPrintable(result->objectName()));
+        QVERIFY(result->focusPolicy() & Qt::TabFocus);
+    }
+    for (const QWidget *noStop : {static_cast<QWidget *>(form_->GroupBox1), static_cast<QWidget *>(form_->GroupBox2),
+                                  static_cast<QWidget *>(form_->Panel1)})
+        QCOMPARE(noStop->focusPolicy(), Qt::NoFocus);
+
+    // Fixed size, a close box and no minimise or maximise box; closing it
+    // ends the program's event loop.
+    QCOMPARE(form_->minimumSize(), form_->size());
+    QCOMPARE(form_->maximumSize(), form_->size());
+    QVERIFY(form_->windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(!(form_->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(form_->testAttribute(Qt::WA_QuitOnClose));
+
+    // Button face for the window, another grey for the results.
+    const QPalette window = form_->palette();
+    QCOMPARE(window.color(QPalette::Window), window.color(QPalette::Button));
+    const QColor resultGrey = form_->Edit2->palette().color(QPalette::Base);
+    QVERIFY(resultGrey != form_->Edit1->palette().color(QPalette::Base));
+    QVERIFY(resultGrey != window.color(QPalette::Window));
+    QCOMPARE(resultGrey.red(), resultGrey.green()); // a grey
+    QCOMPARE(resultGrey.green(), resultGrey.blue());
+
+    QCOMPARE(form_->GroupBox1->title(), u"Input"_s);
+    QCOMPARE(form_->GroupBox2->title(), u"Result"_s);
+    QCOMPARE(form_->BitBtn1->text(), u"&Schlie\u00DFen"_s);
+    QVERIFY(!form_->BitBtn1->icon().isNull());
+    const QStringList captions{u"Decimal"_s, u"Binary"_s, u"Octal"_s, u"Hex"_s, u"ASCII"_s};
+    const QList<QPushButton *> modeButtons{form_->Button1, form_->Button2, form_->Button3, form_->Button4,
+                                           form_->Button5};
+    for (qsizetype i = 0; i < modeButtons.size(); ++i)
+        QCOMPARE(modeButtons[i]->text(), captions[i]);
+}
+
+void MainWindowTest::placesFollowTheFont_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QRect>("designed");
+
+    QTest::newRow("Form1 client area") << u"Form1"_s << QRect(0, 0, 437, 200);
+    QTest::newRow("GroupBox1") << u"GroupBox1"_s << QRect(12, 4, 233, 145);
+    QTest::newRow("Button1") << u"Button1"_s << QRect(8, 16, 49, 19);
+    QTest::newRow("Edit1") << u"Edit1"_s << QRect(56, 16, 169, 21);
+    QTest::newRow("Button2") << u"Button2"_s << QRect(8, 40, 49, 19);
+    QTest::newRow("Button3") << u"Button3"_s << QRect(8, 64, 49, 19);
+    QTest::newRow("Button4") << u"Button4"_s << QRect(8, 88, 49, 19);
+    QTest::newRow("Edit3") << u"Edit3"_s << QRect(56, 40, 169, 21);
+    QTest::newRow("Edit5") << u"Edit5"_s << QRect(56, 64, 169, 21);
+    QTest::newRow("Edit7") << u"Edit7"_s << QRect(56, 88, 169, 21);
+    QTest::newRow("Button5") << u"Button5"_s << QRect(8, 112, 49, 19);
+    QTest::newRow("Edit9") << u"Edit9"_s << QRect(56, 112, 169, 21);
+    QTest::newRow("GroupBox2") << u"GroupBox2"_s << QRect(244, 4, 185, 145);
+    QTest::newRow("Edit2") << u"Edit2"_s << QRect(8, 16, 169, 21);
+    QTest::newRow("Edit4") << u"Edit4"_s << QRect(8, 40, 169, 21);
+    QTest::newRow("Edit6") << u"Edit6"_s << QRect(8, 64, 169, 21);
+    QTest::newRow("Edit8") << u"Edit8"_s << QRect(8, 88, 169, 21);
+    QTest::newRow("Edit10") << u"Edit10"_s << QRect(8, 112, 169, 21);
+    QTest::newRow("BitBtn1") << u"BitBtn1"_s << QRect(340, 160, 89, 28);
+    QTest::newRow("Panel1") << u"Panel1"_s << QRect(12, 160, 321, 28);
+}
+
+// Every place and size is the designed one times the height of the window
+// font's "0" over 13 pixels, whichever font stood in for the designed one.
+void MainWindowTest::placesFollowTheFont()
+{
+    QFETCH(QString, control);
+    QFETCH(QRect, designed);
+
+    const QFont font = form_->font();
+    QCOMPARE(font.families().value(0), u"MS Sans Serif"_s);
+    QCOMPARE(font.pointSizeF(), 8.25);
+    const double scale = QFontMetrics(font, form_.get()).size(Qt::TextSingleLine, u"0"_s).height() / 13.0;
+    const auto scaled = [scale](int designedValue) { return qRound(designedValue * scale); };
+
+    QWidget *widget = Control(control);
+    QVERIFY(widget != nullptr);
+    const QRect actual = widget == form_.get() ? QRect(QPoint(0, 0), widget->size()) : widget->geometry();
+    QCOMPARE(actual, QRect(scaled(designed.left()), scaled(designed.top()), scaled(designed.width()),
+                           scaled(designed.height())));
+}
+
+void MainWindowTest::tabOrderIsRound_data()
+{
+    QTest::addColumn<bool>("backwards");
+    QTest::addColumn<QStringList>("visited");
+
+    const QStringList forward{u"Edit1"_s, u"Button2"_s, u"Button3"_s, u"Button4"_s, u"Edit3"_s, u"Edit5"_s,
+                              u"Edit7"_s, u"Button5"_s, u"Edit9"_s, u"Edit2"_s, u"Edit4"_s, u"Edit6"_s,
+                              u"Edit8"_s, u"Edit10"_s, u"BitBtn1"_s, u"Button1"_s};
+    QStringList backward{forward.rbegin() + 1, forward.rend()};
+    backward << u"Button1"_s;
+    QTest::newRow("Tab from Button1 round to Button1") << false << forward;
+    QTest::newRow("Shift+Tab from Button1 round the other way") << true << backward;
+}
+
+void MainWindowTest::tabOrderIsRound()
+{
+    QFETCH(bool, backwards);
+    QFETCH(QStringList, visited);
+
+    form_->Button1->setFocus();
+    QCOMPARE(QApplication::focusWidget(), form_->Button1);
+    QStringList seen;
+    for (qsizetype i = 0; i < visited.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                        backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        seen << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(seen, visited);
+}
+
+void MainWindowTest::focusSelects_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("selected");
+
+    QTest::newRow("Tab into an input selects all") << u"Button1"_s << u"tab"_s << u"Edit1"_s << true;
+    QTest::newRow("Shift+Tab into an input selects all") << u"Edit2"_s << u"backtab"_s << u"Edit9"_s << true;
+    QTest::newRow("Tab into a result selects all") << u"Edit9"_s << u"tab"_s << u"Edit2"_s << true;
+    QTest::newRow("focus from code selects all") << u"Button1"_s << u"code"_s << u"Edit3"_s << true;
+    QTest::newRow("focus from code into a result selects all") << u"Button1"_s << u"code"_s << u"Edit8"_s << true;
+    QTest::newRow("a click in an input places the caret") << u"Button1"_s << u"click"_s << u"Edit5"_s << false;
+    QTest::newRow("a click in a result places the caret") << u"Button1"_s << u"click"_s << u"Edit4"_s << false;
+}
+
+void MainWindowTest::focusSelects()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, how);
+    QFETCH(QString, target);
+    QFETCH(bool, selected);
+
+    for (QLineEdit *edit : Edits())
+        edit->setText(u"1010 1010"_s);
+    auto *edit = Control<QLineEdit>(target);
+    QVERIFY(edit != nullptr);
+    edit->setCursorPosition(0);
+    Control(from)->setFocus();
+    QVERIFY(!edit->hasSelectedText());
+
+    if (how == u"tab")
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    else if (how == u"backtab")
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    else if (how == u"code")
+        edit->setFocus();
+    else
+        QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(edit->width() - 4, edit->height() / 2));
+
+    QCOMPARE(QApplication::focusWidget(), edit);
+    if (selected) {
+        QCOMPARE(edit->selectedText(), u"1010 1010"_s);
+    } else {
+        QVERIFY(!edit->hasSelectedText());
+        QCOMPARE(edit->cursorPosition(), edit->text().size()); // clicked right of the text
+    }
+}
+
+void MainWindowTest::edit7ShowsCapitals_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("typed ab shows AB") << u"Edit7"_s << u"type"_s << u"ab"_s << u"AB"_s;
+    QTest::newRow("typed digits and letters mixed") << u"Edit7"_s << u"type"_s << u"1fA0e"_s << u"1FA0E"_s;
+    QTest::newRow("pasted ff shows FF") << u"Edit7"_s << u"paste"_s << u"ff"_s << u"FF"_s;
+    QTest::newRow("assigned from code") << u"Edit7"_s << u"assign"_s << u"7f"_s << u"7F"_s;
+    QTest::newRow("letters beyond ASCII too") << u"Edit7"_s << u"assign"_s << u"\u00E4\u00FF"_s
+                                              << u"\u00C4\u0178"_s;
+    QTest::newRow("sharp s has no single capital and stays") << u"Edit7"_s << u"assign"_s << u"a\u00DFb"_s
+                                                             << u"A\u00DFB"_s;
+    QTest::newRow("the text input keeps small letters") << u"Edit9"_s << u"type"_s << u"ab"_s << u"ab"_s;
+    QTest::newRow("the decimal input keeps small letters") << u"Edit1"_s << u"paste"_s << u"ff"_s << u"ff"_s;
+}
+
+// The change handler only ever sees the text as shown: never the small
+// letters, never twice.
+void MainWindowTest::edit7ShowsCapitals()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, how);
+    QFETCH(QString, input);
+    QFETCH(QString, shown);
+
+    auto *field = Control<QLineEdit>(edit);
+    field->setFocus();
+    QSignalSpy changes(field, &QLineEdit::textChanged);
+    if (how == u"type") {
+        QTest::keyClicks(field, input);
+    } else if (how == u"paste") {
+        QApplication::clipboard()->setText(input);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        field->setText(input);
+    }
+
+    QCOMPARE(field->text(), shown);
+    QVERIFY(!changes.isEmpty());
+    QCOMPARE(changes.last().at(0).toString(), shown);
+    for (const QList<QVariant> &change : changes)
+        QVERIFY2(shown.startsWith(change.at(0).toString()), qPrintable(change.at(0).toString()));
+    if (how != u"type")
+        QCOMPARE(changes.size(), 1);
+}
+
+void MainWindowTest::assigningRunsChangeHandler_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("assigned");
+    QTest::addColumn<int>("runs");
+
+    QTest::newRow("a different text runs it once") << u"Edit1"_s << u"6"_s << u"66"_s << 1;
+    QTest::newRow("the same text runs nothing") << u"Edit1"_s << u"66"_s << u"66"_s << 0;
+    QTest::newRow("emptying runs it once") << u"Edit3"_s << u"101"_s << QString() << 1;
+    QTest::newRow("emptying an empty input runs nothing") << u"Edit5"_s << QString() << QString() << 0;
+    QTest::newRow("the text input too") << u"Edit9"_s << u"a"_s << u"ab"_s << 1;
+}
+
+// Assigning a text from code raises the change event exactly as typing does,
+// and the handler has run when the assignment returns.
+void MainWindowTest::assigningRunsChangeHandler()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, before);
+    QFETCH(QString, assigned);
+    QFETCH(int, runs);
+
+    auto *field = Control<QLineEdit>(edit);
+    field->setText(before);
+    QSignalSpy changes(field, &QLineEdit::textChanged);
+    field->setText(assigned);
+    QCOMPARE(changes.size(), runs);
+}
+
+// A handler that assigns to another input, or empties its own after a
+// failure, runs that input's handler inside itself, to its end, before its
+// own next step.
+void MainWindowTest::changeHandlerRunsNested()
+{
+    QStringList log;
+    connect(form_->Edit3, &QLineEdit::textChanged, form_.get(), [&](const QString &text) {
+        if (text.isEmpty()) {
+            log << u"Edit3 stops at once"_s;
+            return;
+        }
+        log << u"Edit3 begins with "_s + text;
+        form_->Edit1->setText(u"5"_s);
+        form_->Edit3->setText(QString());
+        log << u"Edit3 ends"_s;
+    });
+    connect(form_->Edit1, &QLineEdit::textChanged, form_.get(),
+            [&](const QString &text) { log << u"Edit1 runs with "_s + text; });
+    form_->Edit3->setText(u"2"_s);
+    QCOMPARE(log, (QStringList{u"Edit3 begins with 2"_s, u"Edit1 runs with 5"_s, u"Edit3 stops at once"_s,
+                               u"Edit3 ends"_s}));
+}
+
+void MainWindowTest::noLengthLimit_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("length");
+
+    QTest::newRow("a text input of 100000 characters") << u"Edit9"_s << u"assign"_s << 100000;
+    QTest::newRow("a binary listing nine characters per character")
+        << u"Edit4"_s << u"assign"_s << 9 * 100000;
+    QTest::newRow("pasting beyond 32767 characters") << u"Edit9"_s << u"paste"_s << 40000;
+    QTest::newRow("typing the 32768th character") << u"Edit9"_s << u"type"_s << 32768;
+}
+
+void MainWindowTest::noLengthLimit()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, how);
+    QFETCH(int, length);
+
+    auto *field = Control<QLineEdit>(edit);
+    const QString text(length, u'1');
+    field->setFocus();
+    if (how == u"assign") {
+        field->setText(text);
+    } else if (how == u"paste") {
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        field->setText(text.left(length - 1));
+        field->end(false);
+        QTest::keyClick(field, '1');
+    }
+    QCOMPARE(field->text().size(), length);
+}
+
+void MainWindowTest::hintRule_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("setHint");
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("an input shows its hint") << u"Edit1"_s << false << QString() << u"Input decimal"_s;
+    QTest::newRow("the text input shows its hint")
+        << u"Edit9"_s << false << QString() << u"Input short text or character"_s;
+    QTest::newRow("a result shows its designed hint")
+        << u"Edit4"_s << false << QString() << u"Result binary"_s + kResultHint;
+    QTest::newRow("the ASCII result shows its designed hint")
+        << u"Edit10"_s << false << QString() << u"Result in ASCII (max. 255 char)"_s + kResultHint;
+    QTest::newRow("the status line shows its hint") << u"Panel1"_s << false << QString() << u"Click for about box"_s;
+    QTest::newRow("the close button shows its hint") << u"BitBtn1"_s << false << QString() << u"Close application"_s;
+    QTest::newRow("between the results the group box's German hint")
+        << u"GroupBox2"_s << false << QString() << kGermanHint;
+    QTest::newRow("a mode button shows none, as its group box has none")
+        << u"Button1"_s << false << QString() << QString();
+    QTest::newRow("between the inputs nothing") << u"GroupBox1"_s << false << QString() << QString();
+    QTest::newRow("only the part before the first bar") << u"Edit2"_s << true << u"66|6|x"_s << u"66"_s;
+    QTest::newRow("an empty part before the bar shows nothing, not the parent's either")
+        << u"Edit2"_s << true << u"|B"_s << QString();
+    QTest::newRow("a lone bar, the character 124, shows nothing") << u"Edit10"_s << true << u"|"_s << QString();
+    QTest::newRow("a result without a hint shows its group box's")
+        << u"Edit8"_s << true << QString() << kGermanHint;
+    QTest::newRow("a result's own text with its leading blank")
+        << u"Edit10"_s << true << u" Unable to show this as ASCII!"_s << u" Unable to show this as ASCII!"_s;
+    QTest::newRow("a text that looks like markup shows as typed")
+        << u"Edit10"_s << true << u"<b>A</b>"_s << u"<b>A</b>"_s;
+}
+
+// Through the path Qt takes when the pointer has rested: a ToolTip help
+// event at the deepest widget under the pointer.
+void MainWindowTest::hintRule()
+{
+    QFETCH(QString, control);
+    QFETCH(bool, setHint);
+    QFETCH(QString, hint);
+    QFETCH(QString, shown);
+
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+
+    QWidget *widget = Control(control);
+    QVERIFY(widget != nullptr);
+    if (setHint)
+        widget->setToolTip(hint);
+    // For a group box, a point left of its edits and buttons.
+    const QPoint at = qobject_cast<QGroupBox *>(widget) ? QPoint(3, widget->height() / 2) : widget->rect().center();
+    QWidget *target = widget->childAt(at) != nullptr ? widget->childAt(at) : widget;
+    QCOMPARE(target, widget);
+
+    // Qt asks the widget under the pointer how long to wait and, once a hint
+    // showed, how long moving on brings the next at once.
+    QCOMPARE(target->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, target), 500);
+    QCOMPARE(target->style()->styleHint(QStyle::SH_ToolTip_FallAsleepDelay, nullptr, target), 2500);
+
+    QHelpEvent event(QEvent::ToolTip, at, target->mapToGlobal(at));
+    QApplication::sendEvent(target, &event);
+    if (shown.isEmpty()) {
+        QVERIFY(!QToolTip::isVisible());
+    } else {
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(ShownTip(), shown);
+    }
+}
+
+void MainWindowTest::accessibleNames_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+
+    QTest::newRow("Form1") << u"Form1"_s << u"Radixo  V1.4 from 25.05.1999"_s
+                           << u"Radixo bin, octal, hex and decimal."_s;
+    QTest::newRow("GroupBox1") << u"GroupBox1"_s << u"Input"_s << u"The five inputs with their mode buttons"_s;
+    QTest::newRow("Button1") << u"Button1"_s << u"Decimal"_s << u"Conversion decimal to ..."_s;
+    QTest::newRow("Button2") << u"Button2"_s << u"Binary"_s << u"Conversion binary to ..."_s;
+    QTest::newRow("Button3") << u"Button3"_s << u"Octal"_s << u"Conversion octal to ..."_s;
+    QTest::newRow("Button4") << u"Button4"_s << u"Hex"_s << u"Conversion hexadecimal to ..."_s;
+    QTest::newRow("Button5") << u"Button5"_s << u"ASCII"_s << u"ASCII-character to ..."_s;
+    QTest::newRow("Edit1") << u"Edit1"_s << u"Input decimal"_s << u"Input decimal"_s;
+    QTest::newRow("Edit3") << u"Edit3"_s << u"Input binary"_s << u"Input binary"_s;
+    QTest::newRow("Edit5") << u"Edit5"_s << u"Input octal"_s << u"Input octal"_s;
+    QTest::newRow("Edit7") << u"Edit7"_s << u"Input hexadecimal"_s << u"Input hexadecimal"_s;
+    QTest::newRow("Edit9") << u"Edit9"_s << u"Input short text or character"_s << u"Input short text or character"_s;
+    QTest::newRow("GroupBox2") << u"GroupBox2"_s << u"Result"_s << kGermanHint;
+    QTest::newRow("Edit2") << u"Edit2"_s << u"Result decimal"_s << u"Result decimal"_s + kResultHint;
+    QTest::newRow("Edit4") << u"Edit4"_s << u"Result binary"_s << u"Result binary"_s + kResultHint;
+    QTest::newRow("Edit6") << u"Edit6"_s << u"Result octal"_s << u"Result octal"_s + kResultHint;
+    QTest::newRow("Edit8") << u"Edit8"_s << u"Result hexadecimal"_s << u"Result hexadecimal"_s + kResultHint;
+    QTest::newRow("Edit10") << u"Edit10"_s << u"Result in ASCII"_s
+                            << u"Result in ASCII (max. 255 char)"_s + kResultHint;
+    QTest::newRow("BitBtn1") << u"BitBtn1"_s << u"Schlie\u00DFen"_s << u"Close application"_s;
+    QTest::newRow("Panel1 is named by its text") << u"Panel1"_s << u" Please enter values in input fields."_s
+                                                 << u"Click for about box"_s;
+}
+
+// What a screen reader reads, and it keeps reading it when a result's hint
+// becomes the result.
+void MainWindowTest::accessibleNames()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+
+    QWidget *widget = Control(control);
+    QVERIFY(widget != nullptr);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    QCOMPARE(accessible->text(QAccessible::Description), description);
+    widget->setToolTip(u"255"_s);
+    QCOMPARE(accessible->text(QAccessible::Description), description);
+}
+
+void MainWindowTest::doubleClickCopies_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("clipboard");
+
+    const QString before = u"held before"_s;
+    QTest::newRow("the ASCII result with its leading blank")
+        << u"Edit10"_s << u" Unable to show this as ASCII!"_s << u" Unable to show this as ASCII!"_s;
+    QTest::newRow("the decimal result") << u"Edit2"_s << u"255"_s << u"255"_s;
+    QTest::newRow("the binary result") << u"Edit4"_s << u"11111111"_s << u"11111111"_s;
+    QTest::newRow("a text listing, all its codes") << u"Edit6"_s << u"141.40.142."_s << u"141.40.142."_s;
+    QTest::newRow("a text of several words, all of them") << u"Edit10"_s << u"a b c"_s << u"a b c"_s;
+    QTest::newRow("an empty result leaves the clipboard as it was") << u"Edit8"_s << QString() << before;
+    QTest::newRow("an input copies nothing") << u"Edit1"_s << u"123 456"_s << before;
+    QTest::newRow("the text input copies nothing") << u"Edit9"_s << u"abc"_s << before;
+}
+
+void MainWindowTest::doubleClickCopies()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, text);
+    QFETCH(QString, clipboard);
+
+    auto *field = Control<QLineEdit>(edit);
+    field->setText(text);
+    QApplication::clipboard()->setText(u"held before"_s);
+    QTest::mouseDClick(field, Qt::LeftButton, Qt::NoModifier, QPoint(6, field->height() / 2));
+
+    QCOMPARE(QApplication::clipboard()->text(), clipboard);
+    QCOMPARE(QApplication::focusWidget(), field);
+    if (field->isReadOnly() && !text.isEmpty())
+        QCOMPARE(field->selectedText(), text);
+}
+
+void MainWindowTest::aboutBox_data()
+{
+    QTest::addColumn<int>("key");
+
+    QTest::newRow("Enter closes it") << int(Qt::Key_Return);
+    QTest::newRow("Esc closes it") << int(Qt::Key_Escape);
+    QTest::newRow("its close box closes it") << 0;
+}
+
+void MainWindowTest::aboutBox()
+{
+    QFETCH(int, key);
+
+    form_->Edit3->setText(u"1010"_s);
+    form_->Edit3->setFocus();
+    QApplication::clipboard()->clear();
+
+    SeenBox seen;
+    HandleBoxWhenShown(&seen, [key](QMessageBox *box) {
+        if (key == 0)
+            box->close();
+        else
+            QTest::keyClick(box->focusWidget() != nullptr ? box->focusWidget() : box, Qt::Key(key));
+    });
+    QTest::mouseClick(form_->Panel1, Qt::LeftButton, Qt::NoModifier, QPoint(20, form_->Panel1->height() / 2));
+
+    QVERIFY2(seen.seen, "no about box appeared");
+    QCOMPARE(seen.title, u"Informationen"_s);
+    const QString maker = QStringLiteral(RADIXO_MAKER_NAME);
+    const QString phone = QStringLiteral(RADIXO_MAKER_PHONE);
+    const QString message = u"Radixo bin, octal, hex and decimal.\nVersion V1.4 from 25.05.1999\n\n\n"_s + maker +
+                            u"\nphone "_s + phone;
+    QCOMPARE(seen.text, message);
+    QCOMPARE(seen.icon, QMessageBox::Information);
+    QCOMPARE(seen.buttons, QStringList{u"OK"_s});
+    QVERIFY(seen.okIsDefault);
+    QVERIFY(seen.okIsEscape);
+    QVERIFY(seen.active);
+    QVERIFY(seen.modal);
+    QVERIFY2((seen.centre - seen.screenCentre).manhattanLength() <= 2, "not centred on the screen");
+
+    const QString rule = u"---------------------------\n"_s;
+    QCOMPARE(seen.copied, rule + u"Informationen\n"_s + rule + message + u'\n' + rule + u"OK   \n"_s + rule);
+
+    QVERIFY(seen.closed);
+    QCOMPARE(seen.clicked, u"OK"_s);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    // The main window is back, once active again (the window manager's
+    // doing) with the focus where it was and the text still selected.
+    QVERIFY(form_->isVisible());
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QCOMPARE(QApplication::focusWidget(), form_->Edit3);
+    QCOMPARE(form_->Edit3->selectedText(), u"1010"_s);
+}
+
+void MainWindowTest::closing_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<char>("character");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<QString>("typed");
+
+    const int none = Qt::NoModifier;
+    const int alt = Qt::AltModifier;
+    QTest::newRow("S on a focused mode button closes") << u"Button3"_s << 0 << 's' << none << true << QString();
+    QTest::newRow("capital S on a mode button closes") << u"Button1"_s << 0 << 'S' << int(Qt::ShiftModifier)
+                                                       << true << QString();
+    QTest::newRow("S on the close button itself closes") << u"BitBtn1"_s << 0 << 's' << none << true << QString();
+    QTest::newRow("another letter on a button does nothing") << u"Button5"_s << 0 << 'x' << none << false
+                                                             << QString();
+    QTest::newRow("S in an input is typed") << u"Edit1"_s << 0 << 's' << none << false << u"s"_s;
+    QTest::newRow("S in the hexadecimal input is typed as a capital") << u"Edit7"_s << 0 << 's' << none << false
+                                                                      << u"S"_s;
+    QTest::newRow("S in a result is neither typed nor closes") << u"Edit2"_s << 0 << 's' << none << false
+                                                               << QString();
+    QTest::newRow("Alt+S in an input closes") << u"Edit9"_s << int(Qt::Key_S) << '\0' << alt << true << QString();
+    QTest::newRow("Alt+S on a mode button closes") << u"Button2"_s << int(Qt::Key_S) << '\0' << alt << true
+                                                   << QString();
+    QTest::newRow("Enter on the close button closes") << u"BitBtn1"_s << int(Qt::Key_Return) << '\0' << none
+                                                      << true << QString();
+    QTest::newRow("a click on the close button closes") << u"BitBtn1"_s << -1 << '\0' << none << true << QString();
+}
+
+// Closing the window is the end of the program: the key or click, given
+// inside the application's event loop, makes that loop return.
+void MainWindowTest::closing()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(char, character);
+    QFETCH(int, modifiers);
+    QFETCH(bool, closes);
+    QFETCH(QString, typed);
+
+    QWidget *widget = Control(focus);
+    widget->setFocus();
+    QCOMPARE(QApplication::focusWidget(), widget);
+
+    const auto press = [widget, key, character, modifiers] {
+        const auto mods = Qt::KeyboardModifiers(modifiers);
+        if (key == -1)
+            QTest::mouseClick(widget, Qt::LeftButton);
+        else if (key == 0)
+            QTest::keyClick(widget, character, mods);
+        else
+            QTest::keyClick(widget, Qt::Key(key), mods);
+    };
+
+    if (!closes) {
+        press();
+        // A press of the close button shows at once; there was none.
+        QVERIFY(!form_->BitBtn1->isDown());
+        QVERIFY(form_->isVisible());
+        if (auto *edit = qobject_cast<QLineEdit *>(widget))
+            QCOMPARE(edit->text(), typed);
+        return;
+    }
+
+    QTimer safetyNet; // ends a loop that would otherwise never return
+    safetyNet.setSingleShot(true);
+    connect(&safetyNet, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    safetyNet.start(10000);
+    QTimer::singleShot(0, form_.get(), press);
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!form_->isVisible());
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
