@@ -8,6 +8,7 @@ int main(int argc, char *argv[])
     if (!radixo::DisplayAvailable())
         return EXIT_FAILURE;
     QApplication application(argc, argv);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/radixo.ico")));
     QApplication::setApplicationName(QStringLiteral("Radixo"));
     TForm1 Form1;
     return QApplication::exec();
