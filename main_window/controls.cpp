@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QFocusEvent>
 #include <QFont>
 #include <QFontDatabase>
@@ -352,8 +353,19 @@ void ApplyHintRule(QWidget *window)
 
 QFont DesignFont()
 {
-    const QFont system = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    QFont font(QStringList{u"MS Sans Serif"_s, system.family()});
+    // Qt would answer a missing family with fontconfig's default sans at
+    // once, so the stand-ins are looked up by hand: first the fonts with
+    // the designed font's widths, so that captions fit their controls as
+    // designed, then the system's sans.
+    QString family = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    for (const QString &candidate : {u"MS Sans Serif"_s, u"Microsoft Sans Serif"_s, u"Arial"_s,
+                                     u"Liberation Sans"_s, u"Arimo"_s}) {
+        if (QFontDatabase::hasFamily(candidate)) {
+            family = candidate;
+            break;
+        }
+    }
+    QFont font(family);
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(8.25);
     return font;
@@ -375,6 +387,10 @@ void ShowInformation(QWidget *parent, const QString &message)
     QPushButton *ok = box.addButton(u"OK"_s, QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
+    // Centred below the message, as Windows places it, whatever the style's
+    // habit.
+    if (auto *row = box.findChild<QDialogButtonBox *>())
+        row->setCenterButtons(true);
     box.exec();
 }
 

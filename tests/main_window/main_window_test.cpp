@@ -42,6 +42,7 @@ struct SeenBox {
     bool okIsDefault = false;
     bool okIsEscape = false;
     bool active = false;
+    bool buttonCentred = false;
     bool modal = false;
     QPoint centre;
     QPoint screenCentre;
@@ -73,6 +74,10 @@ void HandleBoxWhenShown(SeenBox *seen, std::function<void(QMessageBox *)> close,
         seen->icon = box->icon();
         seen->okIsDefault = box->defaultButton() != nullptr && box->defaultButton()->text() == u"OK"_s;
         seen->okIsEscape = box->escapeButton() != nullptr && box->escapeButton()->text() == u"OK"_s;
+        if (const QAbstractButton *ok = box->escapeButton()) {
+            const int middle = ok->mapTo(box, ok->rect().center()).x();
+            seen->buttonCentred = qAbs(middle - box->rect().center().x()) <= 1;
+        }
         seen->modal = box->isModal() && box->windowModality() == Qt::ApplicationModal;
         seen->centre = box->geometry().center();
         seen->screenCentre = box->screen()->availableGeometry().center();
@@ -249,7 +254,8 @@ void MainWindowTest::placesFollowTheFont()
     QFETCH(QRect, designed);
 
     const QFont font = form_->font();
-    QCOMPARE(font.families().value(0), u"MS Sans Serif"_s);
+    // A family that is there, not one fontconfig quietly replaces.
+    QVERIFY2(QFontInfo(font).family() == font.family(), qPrintable(QFontInfo(font).family()));
     QCOMPARE(font.pointSizeF(), 8.25);
     const double scale = QFontMetrics(font, form_.get()).size(Qt::TextSingleLine, u"0"_s).height() / 13.0;
     const auto scaled = [scale](int designedValue) { return qRound(designedValue * scale); };
@@ -667,6 +673,7 @@ void MainWindowTest::aboutBox()
     QCOMPARE(seen.buttons, QStringList{u"OK"_s});
     QVERIFY(seen.okIsDefault);
     QVERIFY(seen.okIsEscape);
+    QVERIFY(seen.buttonCentred);
     QVERIFY(seen.active);
     QVERIFY(seen.modal);
     QVERIFY2((seen.centre - seen.screenCentre).manhattanLength() <= 2, "not centred on the screen");
