@@ -63,7 +63,7 @@ void TForm1::CreateControls()
     face.setColor(QPalette::Window, face.color(QPalette::Button));
     setPalette(face);
 
-    // Created in the order of the tab stops, the group boxes before their
+    // In the order of the window's description, each group box before its
     // contents.
     GroupBox1 = new TGroupBox(this);
     Button1 = new TButton(GroupBox1);
