@@ -1,15 +1,21 @@
 #include "main_window/main_window.h"
 
+#include "conversion/conversion.h"
 #include "main_window/controls_p.h"
+#include "main_window/eight_bit.h"
 #include "main_window_config.h"
 
 #include <QApplication>
 #include <QGroupBox>
 #include <QPalette>
 
+#include <array>
 #include <cstddef>
 #include <initializer_list>
 #include <iterator>
+#include <optional>
+#include <string>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 using radixo::TBitBtn;
@@ -216,55 +222,195 @@ void TForm1::FormCreate()
 }
 
 // ---------------------------------------------------------------- conversions
-// Written with the conversion routines; until then the inputs and mode
-// buttons are connected and do nothing.
+// Each input's value is read once, every result text is built in memory and
+// each field is assigned once. The results have no handlers, so nothing runs
+// between the assignments, and once the input has been read nothing can fail.
+
+namespace {
+
+const QString kWrongInput = u" Wrong input or this value is too big!"_s;
+const QString kNoAscii = u" Unable to show this as ASCII!"_s;
+
+// Digits, codes and control-character names are ASCII.
+QString FromAscii(const std::string &text)
+{
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// "0" fill on the left to a multiple of `group` digits: "101" -> "0101".
+std::string ZeroFill(std::string digits, std::size_t group)
+{
+    const std::size_t fill = (group - digits.size() % group) % group;
+    digits.insert(0, fill, '0');
+    return digits;
+}
+
+// The four listings of every 8-bit code, made once: a text's listing then
+// costs one append per character and notation.
+struct CodeTexts {
+    std::string decimal, binary, octal, hexadecimal;
+};
+
+const CodeTexts &CodeTextsOf(std::uint8_t code)
+{
+    static const std::array<CodeTexts, 256> table = [] {
+        std::array<CodeTexts, 256> texts;
+        for (std::size_t c = 0; c < texts.size(); ++c) {
+            const radixo::Extended value(static_cast<unsigned>(c));
+            texts[c] = {radixo::ValueToBase(10, value) + '.',
+                        ZeroFill(radixo::ValueToBase(2, value), 8) + '.',
+                        radixo::ValueToBase(8, value) + '.',
+                        radixo::ValueToBase(16, value) + '.'};
+        }
+        return texts;
+    }();
+    return table[code];
+}
+
+} // namespace
+
+// One run of a number input's change handler. The results are written in
+// the order Edit4, Edit2, Edit6, Edit8 (the input's own result left out),
+// then Edit10, then the own result, which receives the input's text as the
+// input holds it: leading zeros kept, zero-filled in the binary row.
+void TForm1::NumberChange(QLineEdit *input, int base, QLineEdit *ownResult, const QString &success)
+{
+    const QString text = input->text();
+    if (text.isEmpty())
+        return;
+    try {
+        const std::optional<std::string> digits = radixo::ToEightBit(text);
+        if (!digits)
+            throw radixo::ConversionError();
+        const radixo::Extended value = radixo::BaseToValue(*digits, base);
+
+        const std::pair<QLineEdit *, int> results[] = {{Edit4, 2}, {Edit2, 10}, {Edit6, 8}, {Edit8, 16}};
+        for (const auto &[field, fieldBase] : results) {
+            if (field == ownResult)
+                continue;
+            std::string written = radixo::ValueToBase(fieldBase, value);
+            if (fieldBase == 2)
+                written = ZeroFill(std::move(written), 4);
+            field->setText(FromAscii(written));
+        }
+        // Reading back the decimal result would give this same value below
+        // 256, and would overflow on the 4933 digits of the largest values.
+        Edit10->setText(value < 256 ? radixo::FromEightBit(radixo::AsciiName(value)) : kNoAscii);
+        ownResult->setText(ownResult == Edit4 ? FromAscii(ZeroFill(*digits, 4)) : text);
+        Panel1->setText(success);
+        Gross();
+    } catch (const std::exception &) {
+        Panel1->setText(kWrongInput);
+        input->setText(QString());
+    }
+}
 
 void TForm1::Edit1Change()
 {
+    NumberChange(Edit1, 10, Edit2, u" Enter decimal (0..9) ..."_s);
 }
 
 void TForm1::Edit3Change()
 {
+    NumberChange(Edit3, 2, Edit4, u" Enter binary (0..1) ..."_s);
 }
 
 void TForm1::Edit5Change()
 {
+    NumberChange(Edit5, 8, Edit6, u" Enter octal (0..7) ..."_s);
 }
 
 void TForm1::Edit7Change()
 {
+    NumberChange(Edit7, 16, Edit8, u" Enter hexadecimal (0..F) ..."_s);
 }
 
+// Lists the 8-bit code of every character in the four notations, each code
+// followed by ".", and repeats the text itself. A character without a code
+// fails before any result changes.
 void TForm1::Edit9Change()
 {
+    const QString text = Edit9->text();
+    if (text.isEmpty())
+        return;
+    try {
+        const std::optional<std::string> codes = radixo::ToEightBit(text);
+        if (!codes)
+            throw radixo::ConversionError();
+
+        std::string decimal, binary, octal, hexadecimal;
+        decimal.reserve(4 * codes->size());
+        binary.reserve(9 * codes->size());
+        octal.reserve(4 * codes->size());
+        hexadecimal.reserve(3 * codes->size());
+        for (const char c : *codes) {
+            const CodeTexts &texts = CodeTextsOf(static_cast<std::uint8_t>(c));
+            decimal += texts.decimal;
+            binary += texts.binary;
+            octal += texts.octal;
+            hexadecimal += texts.hexadecimal;
+        }
+        Edit2->setText(FromAscii(decimal));
+        Edit4->setText(FromAscii(binary));
+        Edit6->setText(FromAscii(octal));
+        Edit8->setText(FromAscii(hexadecimal));
+        Edit10->setText(text);
+        Panel1->setText(u" Enter one or more ASCII-character ..."_s);
+        Anzeige();
+    } catch (const std::exception &) {
+        Panel1->setText(kNoAscii);
+        Edit9->setText(QString());
+    }
+}
+
+// A mode button names its conversion, moves the focus into its input with
+// the whole text selected, and converts the input once more.
+void TForm1::ModeClick(const QString &status, QLineEdit *input, void (TForm1::*change)())
+{
+    Panel1->setText(status);
+    input->setFocus();
+    input->selectAll();
+    (this->*change)();
 }
 
 void TForm1::Button1Click()
 {
+    ModeClick(u" Conversion decimal to ..."_s, Edit1, &TForm1::Edit1Change);
 }
 
 void TForm1::Button2Click()
 {
+    ModeClick(u" Conversion binary to ..."_s, Edit3, &TForm1::Edit3Change);
 }
 
 void TForm1::Button3Click()
 {
+    ModeClick(u" Conversion octal to ..."_s, Edit5, &TForm1::Edit5Change);
 }
 
 void TForm1::Button4Click()
 {
+    ModeClick(u" Conversion hexadecimal to ..."_s, Edit7, &TForm1::Edit7Change);
 }
 
 void TForm1::Button5Click()
 {
+    ModeClick(u" ASCII-character to ..."_s, Edit9, &TForm1::Edit9Change);
 }
 
+// The warning counts the decimal result's characters: 20 or more.
 void TForm1::Gross()
 {
+    if (Edit2->text().size() > 19)
+        Panel1->setText(u" Some kind of rounding takes place if more than 18 digits entered!"_s);
+    Panel1->repaint();
+    Anzeige();
 }
 
 void TForm1::Anzeige()
 {
+    for (QLineEdit *result : {Edit2, Edit4, Edit6, Edit8, Edit10})
+        result->setToolTip(result->text());
 }
 
 // ---------------------------------------------------------------- copying

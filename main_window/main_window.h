@@ -94,6 +94,9 @@ private:
     // Each result's hint becomes its text.
     void Anzeige();
 
+    void NumberChange(QLineEdit *input, int base, QLineEdit *ownResult, const QString &success);
+    void ModeClick(const QString &status, QLineEdit *input, void (TForm1::*change)());
+
     void CreateControls();
     void ConnectHandlers();
     void CopyResult(QLineEdit *result);

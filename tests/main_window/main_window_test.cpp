@@ -320,8 +320,13 @@ void MainWindowTest::focusSelects()
     QFETCH(QString, target);
     QFETCH(bool, selected);
 
+    // The inputs first: a conversion rewrites the results.
     for (QLineEdit *edit : Edits())
-        edit->setText(u"1010 1010"_s);
+        if (!edit->isReadOnly())
+            edit->setText(u"1010"_s);
+    for (QLineEdit *edit : Edits())
+        if (edit->isReadOnly())
+            edit->setText(u"1010"_s);
     auto *edit = Control<QLineEdit>(target);
     QVERIFY(edit != nullptr);
     edit->setCursorPosition(0);
@@ -339,7 +344,7 @@ void MainWindowTest::focusSelects()
 
     QCOMPARE(QApplication::focusWidget(), edit);
     if (selected) {
-        QCOMPARE(edit->selectedText(), u"1010 1010"_s);
+        QCOMPARE(edit->selectedText(), u"1010"_s);
     } else {
         QVERIFY(!edit->hasSelectedText());
         QCOMPARE(edit->cursorPosition(), edit->text().size()); // clicked right of the text
@@ -352,17 +357,23 @@ void MainWindowTest::edit7ShowsCapitals_data()
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("converts");
 
-    QTest::newRow("typed ab shows AB") << u"Edit7"_s << u"type"_s << u"ab"_s << u"AB"_s;
-    QTest::newRow("typed digits and letters mixed") << u"Edit7"_s << u"type"_s << u"1fA0e"_s << u"1FA0E"_s;
-    QTest::newRow("pasted ff shows FF") << u"Edit7"_s << u"paste"_s << u"ff"_s << u"FF"_s;
-    QTest::newRow("assigned from code") << u"Edit7"_s << u"assign"_s << u"7f"_s << u"7F"_s;
+    QTest::newRow("typed ab shows AB") << u"Edit7"_s << u"type"_s << u"ab"_s << u"AB"_s << true;
+    QTest::newRow("typed digits and letters mixed") << u"Edit7"_s << u"type"_s << u"1fA0e"_s << u"1FA0E"_s
+                                                    << true;
+    QTest::newRow("pasted ff shows FF") << u"Edit7"_s << u"paste"_s << u"ff"_s << u"FF"_s << true;
+    QTest::newRow("assigned from code") << u"Edit7"_s << u"assign"_s << u"7f"_s << u"7F"_s << true;
+    // No hexadecimal digits: the handler sees the capitals, then empties
+    // the input as wrong input.
     QTest::newRow("letters beyond ASCII too") << u"Edit7"_s << u"assign"_s << u"\u00E4\u00FF"_s
-                                              << u"\u00C4\u0178"_s;
+                                              << u"\u00C4\u0178"_s << false;
     QTest::newRow("sharp s has no single capital and stays") << u"Edit7"_s << u"assign"_s << u"a\u00DFb"_s
-                                                             << u"A\u00DFB"_s;
-    QTest::newRow("the text input keeps small letters") << u"Edit9"_s << u"type"_s << u"ab"_s << u"ab"_s;
-    QTest::newRow("the decimal input keeps small letters") << u"Edit1"_s << u"paste"_s << u"ff"_s << u"ff"_s;
+                                                             << u"A\u00DFB"_s << false;
+    QTest::newRow("the text input keeps small letters") << u"Edit9"_s << u"type"_s << u"ab"_s << u"ab"_s
+                                                        << true;
+    QTest::newRow("the decimal input keeps small letters") << u"Edit1"_s << u"paste"_s << u"ff"_s << u"ff"_s
+                                                           << false;
 }
 
 // The change handler only ever sees the text as shown: never the small
@@ -373,6 +384,7 @@ void MainWindowTest::edit7ShowsCapitals()
     QFETCH(QString, how);
     QFETCH(QString, input);
     QFETCH(QString, shown);
+    QFETCH(bool, converts);
 
     auto *field = Control<QLineEdit>(edit);
     field->setFocus();
@@ -386,7 +398,16 @@ void MainWindowTest::edit7ShowsCapitals()
         field->setText(input);
     }
 
-    QCOMPARE(field->text(), shown);
+    if (!converts) {
+        QCOMPARE(field->text(), QString());
+        QVERIFY(!changes.isEmpty());
+        // The handler, connected before the spy, empties the input as wrong
+        // input inside that same change, so the spy records the nested one
+        // first.
+        QCOMPARE(changes.takeFirst().at(0).toString(), QString());
+    }
+    if (converts)
+        QCOMPARE(field->text(), shown);
     QVERIFY(!changes.isEmpty());
     QCOMPARE(changes.last().at(0).toString(), shown);
     for (const QList<QVariant> &change : changes)
@@ -443,8 +464,8 @@ void MainWindowTest::changeHandlerRunsNested()
     });
     connect(form_->Edit1, &QLineEdit::textChanged, form_.get(),
             [&](const QString &text) { log << u"Edit1 runs with "_s + text; });
-    form_->Edit3->setText(u"2"_s);
-    QCOMPARE(log, (QStringList{u"Edit3 begins with 2"_s, u"Edit1 runs with 5"_s, u"Edit3 stops at once"_s,
+    form_->Edit3->setText(u"1"_s);
+    QCOMPARE(log, (QStringList{u"Edit3 begins with 1"_s, u"Edit1 runs with 5"_s, u"Edit3 stops at once"_s,
                                u"Edit3 ends"_s}));
 }
 
@@ -710,9 +731,9 @@ void MainWindowTest::closing_data()
     QTest::newRow("S on the close button itself closes") << u"BitBtn1"_s << 0 << 's' << none << true << QString();
     QTest::newRow("another letter on a button does nothing") << u"Button5"_s << 0 << 'x' << none << false
                                                              << QString();
-    QTest::newRow("S in an input is typed") << u"Edit1"_s << 0 << 's' << none << false << u"s"_s;
-    QTest::newRow("S in the hexadecimal input is typed as a capital") << u"Edit7"_s << 0 << 's' << none << false
-                                                                      << u"S"_s;
+    QTest::newRow("S in an input is typed") << u"Edit9"_s << 0 << 's' << none << false << u"s"_s;
+    QTest::newRow("capital S in an input is typed") << u"Edit9"_s << 0 << 'S' << int(Qt::ShiftModifier)
+                                                    << false << u"S"_s;
     QTest::newRow("S in a result is neither typed nor closes") << u"Edit2"_s << 0 << 's' << none << false
                                                                << QString();
     QTest::newRow("Alt+S in an input closes") << u"Edit9"_s << int(Qt::Key_S) << '\0' << alt << true << QString();

@@ -1,0 +1,228 @@
+// One keystroke into each number input, and a long paste into the text
+// input, timed from the key event to the painted window; beside each, the
+// baseline of assigning the same final texts to plain line edits of the same
+// size and painting them. Prints the medians and their ratio.
+// Run by hand: QT_QPA_PLATFORM=offscreen build/dev/bench/window_bench
+#include "main_window/main_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr int kRuns = 15;
+
+// Paints what is waiting to be painted in window, at once, as the event
+// loop does when it delivers the window's update request. Both the window
+// and the baseline are measured to this point.
+void PaintPending(QWidget &window)
+{
+    QEvent request(QEvent::UpdateRequest);
+    QApplication::sendEvent(&window, &request);
+}
+
+// Paints all of window and leaves nothing pending: the start of each run.
+void PaintAll(QWidget &window)
+{
+    window.repaint();
+    PaintPending(window);
+}
+
+double MedianMilliseconds(const std::function<void()> &prepare, const std::function<void()> &timed)
+{
+    std::vector<double> times;
+    for (int run = 0; run < kRuns + 2; ++run) {
+        prepare();
+        QElapsedTimer clock;
+        clock.start();
+        timed();
+        const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        if (run >= 2) // the first two warm caches and fonts
+            times.push_back(ms);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+QString RandomDigits(int base, int length)
+{
+    std::mt19937 random(static_cast<unsigned>(base * 7919 + length));
+    QString text(length, QLatin1Char('0'));
+    const QString alphabet = QStringLiteral("0123456789ABCDEF");
+    for (QChar &c : text)
+        c = alphabet[static_cast<qsizetype>(random() % static_cast<unsigned>(base))];
+    text[0] = QLatin1Char('1');
+    return text;
+}
+
+QString RandomText(int length)
+{
+    std::mt19937 random(42);
+    const QString alphabet = QStringLiteral("Radixo converts text: \u00E4\u00F6\u00FC\u00DF \u20AC 0123456789");
+    QString text;
+    text.reserve(length);
+    for (int i = 0; i < length; ++i)
+        text.append(alphabet[static_cast<qsizetype>(random() % static_cast<unsigned>(alphabet.size()))]);
+    return text;
+}
+
+// Plain line edits at the places, sizes and font of the window's edits, and
+// a plain label for its status line, with nothing connected.
+class PlainWindow : public QWidget {
+public:
+    explicit PlainWindow(const TForm1 &form)
+    {
+        setFont(form.font());
+        resize(form.size());
+        const std::array<QLineEdit *, 10> designed = {form.Edit1, form.Edit2, form.Edit3, form.Edit4,
+                                                     form.Edit5, form.Edit6, form.Edit7, form.Edit8,
+                                                     form.Edit9, form.Edit10};
+        for (std::size_t i = 0; i < edits.size(); ++i) {
+            edits[i] = new QLineEdit(this);
+            edits[i]->setMaxLength(std::numeric_limits<int>::max());
+            edits[i]->setGeometry(QRect(designed[i]->mapTo(&form, QPoint(0, 0)), designed[i]->size()));
+        }
+        status = new QLabel(this);
+        status->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        status->setGeometry(QRect(form.Panel1->mapTo(&form, QPoint(0, 0)), form.Panel1->size()));
+    }
+    // inputs 0, 2, 4, 6, 8; results 1, 3, 5, 7, 9
+    std::array<QLineEdit *, 10> edits{};
+    QLabel *status = nullptr;
+};
+
+struct Row {
+    QString name;
+    double handler = 0;
+    double baseline = 0;
+};
+
+// The texts the window shows: the input, the five results, the status line.
+using Texts = std::array<QString, 7>;
+
+Texts Snapshot(QLineEdit *input, const TForm1 &form)
+{
+    return {input->text(), form.Edit2->text(), form.Edit4->text(), form.Edit6->text(),
+            form.Edit8->text(), form.Edit10->text(), form.Panel1->text()};
+}
+
+double Baseline(PlainWindow &plain, std::size_t inputIndex, const Texts &before, const Texts &after)
+{
+    const std::array<std::size_t, 6> fields = {inputIndex, 1, 3, 5, 7, 9};
+    const auto show = [&](const Texts &texts) {
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            plain.edits[fields[i]]->setText(texts[i]);
+        plain.status->setText(texts[6]);
+    };
+    return MedianMilliseconds(
+        [&] {
+            show(before);
+            PaintAll(plain);
+        },
+        [&] {
+            show(after);
+            PaintPending(plain);
+        });
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    TForm1 form;
+    PlainWindow plain(form);
+    plain.show();
+    QApplication::processEvents();
+
+    struct Input {
+        QLineEdit *edit;
+        std::size_t plainIndex;
+        int base;
+        int limit;
+        const char *name;
+    };
+    const std::vector<Input> inputs = {
+        {form.Edit1, 0, 10, 4932, "Edit1 decimal"},
+        {form.Edit3, 2, 2, 16383, "Edit3 binary"},
+        {form.Edit5, 4, 8, 5461, "Edit5 octal"},
+        {form.Edit7, 6, 16, 4095, "Edit7 hex"},
+    };
+
+    std::vector<Row> rows;
+    for (const Input &in : inputs) {
+        for (const int length : {20, 1000, in.limit}) {
+            const QString full = RandomDigits(in.base, length);
+            const QString before = full.left(length - 1);
+            const char last = full.back().toLatin1();
+
+            in.edit->setText(before);
+            const Texts shownBefore = Snapshot(in.edit, form);
+            Row row;
+            row.name = QStringLiteral("%1, %2 chars").arg(QLatin1String(in.name)).arg(length);
+            row.handler = MedianMilliseconds(
+                [&] {
+                    in.edit->setText(before);
+                    in.edit->setFocus();
+                    in.edit->end(false);
+                    PaintAll(form);
+                },
+                [&] {
+                    QTest::keyClick(in.edit, last);
+                    PaintPending(form);
+                });
+            if (in.edit->text() != full)
+                std::fprintf(stderr, "%s: the keystroke was not taken\n", qPrintable(row.name));
+            row.baseline = Baseline(plain, in.plainIndex, shownBefore, Snapshot(in.edit, form));
+            rows.push_back(row);
+        }
+    }
+
+    {
+        const QString text = RandomText(10000);
+        QApplication::clipboard()->setText(text);
+        form.Edit9->clear();
+        const Texts shownBefore = Snapshot(form.Edit9, form);
+        Row row;
+        row.name = QStringLiteral("Edit9 paste, 10000 chars");
+        row.handler = MedianMilliseconds(
+            [&] {
+                form.Edit9->clear();
+                // The results still show the last paste; start from the
+                // texts the baseline starts from.
+                const std::array<QLineEdit *, 5> results = {form.Edit2, form.Edit4, form.Edit6,
+                                                            form.Edit8, form.Edit10};
+                for (std::size_t i = 0; i < results.size(); ++i)
+                    results[i]->setText(shownBefore[i + 1]);
+                form.Edit9->setFocus();
+                PaintAll(form);
+            },
+            [&] {
+                QTest::keyClick(form.Edit9, Qt::Key_V, Qt::ControlModifier);
+                PaintPending(form);
+            });
+        if (form.Edit9->text() != text)
+            std::fprintf(stderr, "Edit9: the paste was not taken\n");
+        row.baseline = Baseline(plain, 8, shownBefore, Snapshot(form.Edit9, form));
+        rows.push_back(row);
+    }
+
+    std::printf("%-28s %12s %12s %8s\n", "case", "handler ms", "baseline ms", "ratio");
+    for (const Row &row : rows)
+        std::printf("%-28s %12.3f %12.3f %7.2fx\n", qPrintable(row.name), row.handler,
+                    row.baseline, row.handler / row.baseline);
+    return 0;
+}

@@ -1,0 +1,506 @@
+// Live conversion, driven through the real window on the offscreen platform:
+// pasting or typing into the inputs, the mode buttons, the rounding warning,
+// wrong input, and the results' hints.
+#include "main_window/main_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextDocumentFragment>
+#include <QToolTip>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString kDecimal = u" Enter decimal (0..9) ..."_s;
+const QString kBinary = u" Enter binary (0..1) ..."_s;
+const QString kOctal = u" Enter octal (0..7) ..."_s;
+const QString kHex = u" Enter hexadecimal (0..F) ..."_s;
+const QString kText = u" Enter one or more ASCII-character ..."_s;
+const QString kWarning = u" Some kind of rounding takes place if more than 18 digits entered!"_s;
+const QString kWrong = u" Wrong input or this value is too big!"_s;
+const QString kNoAscii = u" Unable to show this as ASCII!"_s;
+const QString kStart = u" Please enter values in input fields."_s;
+
+QString Repeat(QChar c, qsizetype n)
+{
+    return QString(n, c);
+}
+
+QString Zeros(qsizetype n)
+{
+    return Repeat(u'0', n);
+}
+
+// A result column left null is not checked.
+using Results = QStringList; // Edit2, Edit4, Edit6, Edit8, Edit10
+
+} // namespace
+
+class ConversionHandlersTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void pasteIntoEmptyInput_data();
+    void pasteIntoEmptyInput();
+    void emptyingChangesNothing_data();
+    void emptyingChangesNothing();
+    void wrongKeystrokeKeepsResults();
+    void typingHexTurnsCapital();
+    void typingToTheHexLimit();
+    void resultsShowTheLastConversion();
+    void modeButtons_data();
+    void modeButtons();
+    void hintsFollowTheResults_data();
+    void hintsFollowTheResults();
+
+private:
+    QLineEdit *Input(const QString &name) const { return form_->findChild<QLineEdit *>(name); }
+
+    Results Shown() const
+    {
+        return {form_->Edit2->text(), form_->Edit4->text(), form_->Edit6->text(), form_->Edit8->text(),
+                form_->Edit10->text()};
+    }
+
+    void Paste(QLineEdit *input, const QString &text)
+    {
+        input->setFocus();
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(input, Qt::Key_V, Qt::ControlModifier);
+    }
+
+    // The tooltip of a control as the user reads it, empty when none shows.
+    QString TipOf(QWidget *control)
+    {
+        QToolTip::hideText();
+        if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }))
+            return u"(the previous tooltip did not close)"_s;
+        const QPoint at(control->width() / 2, control->height() / 2);
+        QHelpEvent help(QEvent::ToolTip, at, control->mapToGlobal(at));
+        QApplication::sendEvent(control, &help);
+        if (!QToolTip::isVisible())
+            return {};
+        const QString tip = QToolTip::text();
+        return Qt::mightBeRichText(tip) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip;
+    }
+
+    std::unique_ptr<TForm1> form_;
+};
+
+void ConversionHandlersTest::initTestCase()
+{
+    QApplication::setApplicationName(u"Radixo"_s);
+}
+
+void ConversionHandlersTest::init()
+{
+    form_ = std::make_unique<TForm1>();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+}
+
+void ConversionHandlersTest::cleanup()
+{
+    form_.reset();
+    QToolTip::hideText();
+}
+
+void ConversionHandlersTest::pasteIntoEmptyInput_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Results>("results");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<bool>("emptied");
+
+    const QString none; // not checked
+    const Results untouched{u""_s, u""_s, u""_s, u""_s, u""_s};
+
+    // The decimal input: its own text in Edit2, the ASCII step from itself.
+    QTest::newRow("dec 0 fills to four binary digits")
+        << u"Edit1"_s << u"0"_s << Results{u"0"_s, u"0000"_s, u"0"_s, u"0"_s, u"NUL, null"_s} << kDecimal << false;
+    QTest::newRow("dec 7")
+        << u"Edit1"_s << u"7"_s << Results{u"7"_s, u"0111"_s, u"7"_s, u"7"_s, u"BEL, bell (signal)"_s} << kDecimal
+        << false;
+    QTest::newRow("dec 007 keeps its zeros in Edit2")
+        << u"Edit1"_s << u"007"_s << Results{u"007"_s, u"0111"_s, u"7"_s, u"7"_s, u"BEL, bell (signal)"_s}
+        << kDecimal << false;
+    QTest::newRow("dec 27 is named with its old spelling")
+        << u"Edit1"_s << u"27"_s << Results{u"27"_s, u"00011011"_s, u"33"_s, u"1B"_s, u"ECS, escape"_s} << kDecimal
+        << false;
+    QTest::newRow("dec 32 is a blank")
+        << u"Edit1"_s << u"32"_s << Results{u"32"_s, u"00100000"_s, u"40"_s, u"20"_s, u" "_s} << kDecimal << false;
+    QTest::newRow("dec 65")
+        << u"Edit1"_s << u"65"_s << Results{u"65"_s, u"01000001"_s, u"101"_s, u"41"_s, u"A"_s} << kDecimal << false;
+    QTest::newRow("dec 128 is the euro sign")
+        << u"Edit1"_s << u"128"_s << Results{u"128"_s, u"10000000"_s, u"200"_s, u"80"_s, u"\u20AC"_s} << kDecimal
+        << false;
+    QTest::newRow("dec 255")
+        << u"Edit1"_s << u"255"_s << Results{u"255"_s, u"11111111"_s, u"377"_s, u"FF"_s, u"\u00FF"_s} << kDecimal
+        << false;
+    QTest::newRow("dec 256 has no character")
+        << u"Edit1"_s << u"256"_s << Results{u"256"_s, u"000100000000"_s, u"400"_s, u"100"_s, kNoAscii}
+        << kDecimal << false;
+    QTest::newRow("dec 2^32")
+        << u"Edit1"_s << u"4294967296"_s
+        << Results{u"4294967296"_s, u"0001"_s + Zeros(32), u"40000000000"_s, u"100000000"_s, kNoAscii} << kDecimal
+        << false;
+    QTest::newRow("dec 19 characters, no warning")
+        << u"Edit1"_s << u"0000000000000000007"_s
+        << Results{u"0000000000000000007"_s, u"0111"_s, u"7"_s, u"7"_s, u"BEL, bell (signal)"_s} << kDecimal
+        << false;
+    QTest::newRow("dec 20 characters, warning")
+        << u"Edit1"_s << u"00000000000000000007"_s
+        << Results{u"00000000000000000007"_s, u"0111"_s, u"7"_s, u"7"_s, u"BEL, bell (signal)"_s} << kWarning
+        << false;
+    QTest::newRow("dec 2^64 - 1")
+        << u"Edit1"_s << u"18446744073709551615"_s
+        << Results{u"18446744073709551615"_s, Repeat(u'1', 64), u"1777777777777777777777"_s,
+                   u"FFFFFFFFFFFFFFFF"_s, kNoAscii}
+        << kWarning << false;
+    QTest::newRow("dec twenty nines read as 10^20")
+        << u"Edit1"_s << u"99999999999999999999"_s
+        << Results{u"99999999999999999999"_s,
+                   u"01010110101111000111010111100010110101100011000100000000000000000000"_s,
+                   u"12657072742654304000000"_s, u"56BC75E2D63100000"_s, kNoAscii}
+        << kWarning << false;
+    QTest::newRow("dec at its limit of 4932 digits")
+        << u"Edit1"_s << Repeat(u'9', 4932) << Results{Repeat(u'9', 4932), none, none, none, kNoAscii} << kWarning
+        << false;
+
+    // The binary input: the own result zero-filled, the rest converted.
+    QTest::newRow("bin 1")
+        << u"Edit3"_s << u"1"_s << Results{u"1"_s, u"0001"_s, u"1"_s, u"1"_s, u"SOH, start of heading"_s}
+        << kBinary << false;
+    QTest::newRow("bin 101")
+        << u"Edit3"_s << u"101"_s << Results{u"5"_s, u"0101"_s, u"5"_s, u"5"_s, u"ENQ, enquiry"_s} << kBinary
+        << false;
+    QTest::newRow("bin own text kept with its zeros")
+        << u"Edit3"_s << u"00000001"_s << Results{u"1"_s, u"00000001"_s, u"1"_s, u"1"_s, u"SOH, start of heading"_s}
+        << kBinary << false;
+    // 16383 ones round up to 2^16383, whose 4933 decimal digits no longer
+    // read back as a decimal number: the character step must not need them.
+    QTest::newRow("bin at its limit of 16383 digits")
+        << u"Edit3"_s << Repeat(u'1', 16383)
+        << Results{none, u"0"_s + Repeat(u'1', 16383), u"1"_s + Zeros(5461), u"8"_s + Zeros(4095), kNoAscii}
+        << kWarning << false;
+
+    QTest::newRow("oct 777")
+        << u"Edit5"_s << u"777"_s << Results{u"511"_s, u"000111111111"_s, u"777"_s, u"1FF"_s, kNoAscii} << kOctal
+        << false;
+    QTest::newRow("oct 2^65 + 20")
+        << u"Edit5"_s << u"4000000000000000000024"_s
+        << Results{u"36893488147419103252"_s, u"001"_s + Zeros(60) + u"10100"_s, u"4000000000000000000024"_s,
+                   u"20000000000000014"_s, kNoAscii}
+        << kWarning << false;
+    QTest::newRow("oct at its limit of 5461 digits")
+        << u"Edit5"_s << Repeat(u'7', 5461)
+        << Results{none, u"1"_s + Zeros(16383), Repeat(u'7', 5461), u"8"_s + Zeros(4095), kNoAscii} << kWarning
+        << false;
+
+    QTest::newRow("hex ff shows capitals")
+        << u"Edit7"_s << u"ff"_s << Results{u"255"_s, u"11111111"_s, u"377"_s, u"FF"_s, u"\u00FF"_s} << kHex
+        << false;
+    QTest::newRow("hex 7F is the character 127")
+        << u"Edit7"_s << u"7F"_s << Results{u"127"_s, u"01111111"_s, u"177"_s, u"7F"_s, u"\u007F"_s} << kHex
+        << false;
+    QTest::newRow("hex 81 is a C1 control, unassigned in the code page")
+        << u"Edit7"_s << u"81"_s << Results{u"129"_s, u"10000001"_s, u"201"_s, u"81"_s, u"\u0081"_s} << kHex
+        << false;
+    QTest::newRow("hex 2^64 - 1")
+        << u"Edit7"_s << u"FFFFFFFFFFFFFFFF"_s
+        << Results{u"18446744073709551615"_s, Repeat(u'1', 64), u"1777777777777777777777"_s,
+                   u"FFFFFFFFFFFFFFFF"_s, kNoAscii}
+        << kWarning << false;
+    QTest::newRow("hex 2^65 + 20 has its true decimal digits")
+        << u"Edit7"_s << u"20000000000000014"_s
+        << Results{u"36893488147419103252"_s, u"001"_s + Zeros(60) + u"10100"_s, u"4000000000000000000024"_s,
+                   u"20000000000000014"_s, kNoAscii}
+        << kWarning << false;
+    QTest::newRow("hex 2800000000000001C converts")
+        << u"Edit7"_s << u"2800000000000001C"_s
+        << Results{u"46116860184273879068"_s, none, u"5000000000000000000034"_s, u"2800000000000001C"_s, kNoAscii}
+        << kWarning << false;
+    QTest::newRow("hex 32 F read as 2^128")
+        << u"Edit7"_s << Repeat(u'F', 32)
+        << Results{u"340282366920938463463374607431768211456"_s, u"0001"_s + Zeros(128), u"4"_s + Zeros(42),
+                   Repeat(u'F', 32), kNoAscii}
+        << kWarning << false;
+    QTest::newRow("hex at its limit of 4095 digits")
+        << u"Edit7"_s << Repeat(u'F', 4095)
+        << Results{none, u"0001"_s + Zeros(16380), u"1"_s + Zeros(5460), Repeat(u'F', 4095), kNoAscii} << kWarning
+        << false;
+
+    // Wrong input: the message, the input emptied, every result as it was.
+    QTest::newRow("dec letter") << u"Edit1"_s << u"12a"_s << untouched << kWrong << true;
+    QTest::newRow("dec sign") << u"Edit1"_s << u"-5"_s << untouched << kWrong << true;
+    QTest::newRow("dec leading blank") << u"Edit1"_s << u" 5"_s << untouched << kWrong << true;
+    QTest::newRow("dec one past its limit, all zeros") << u"Edit1"_s << Zeros(4933) << untouched << kWrong << true;
+    QTest::newRow("bin digit 2") << u"Edit3"_s << u"102"_s << untouched << kWrong << true;
+    QTest::newRow("bin one past its limit") << u"Edit3"_s << Repeat(u'1', 16384) << untouched << kWrong << true;
+    QTest::newRow("oct digit 8") << u"Edit5"_s << u"8"_s << untouched << kWrong << true;
+    QTest::newRow("oct one past its limit") << u"Edit5"_s << Zeros(5462) << untouched << kWrong << true;
+    QTest::newRow("hex prefix") << u"Edit7"_s << u"0x1F"_s << untouched << kWrong << true;
+    QTest::newRow("hex one past its limit") << u"Edit7"_s << Repeat(u'F', 4096) << untouched << kWrong << true;
+    QTest::newRow("hex a letter outside the code page") << u"Edit7"_s << u"\u03A9"_s << untouched << kWrong
+                                                        << true;
+
+    // The text input lists every code, each followed by ".".
+    QTest::newRow("text A")
+        << u"Edit9"_s << u"A"_s << Results{u"65."_s, u"01000001."_s, u"101."_s, u"41."_s, u"A"_s} << kText << false;
+    QTest::newRow("text AB")
+        << u"Edit9"_s << u"AB"_s
+        << Results{u"65.66."_s, u"01000001.01000010."_s, u"101.102."_s, u"41.42."_s, u"AB"_s} << kText << false;
+    QTest::newRow("text a b")
+        << u"Edit9"_s << u"a b"_s
+        << Results{u"97.32.98."_s, u"01100001.00100000.01100010."_s, u"141.40.142."_s, u"61.20.62."_s, u"a b"_s}
+        << kText << false;
+    QTest::newRow("text code 200")
+        << u"Edit9"_s << u"\u00C8"_s << Results{u"200."_s, u"11001000."_s, u"310."_s, u"C8."_s, u"\u00C8"_s}
+        << kText << false;
+    QTest::newRow("text euro sign is 128")
+        << u"Edit9"_s << u"\u20AC"_s << Results{u"128."_s, u"10000000."_s, u"200."_s, u"80."_s, u"\u20AC"_s}
+        << kText << false;
+    QTest::newRow("text with control characters")
+        << u"Edit9"_s << u"\u0001\u001B"_s
+        << Results{u"1.27."_s, u"00000001.00011011."_s, u"1.33."_s, u"1.1B."_s, u"\u0001\u001B"_s} << kText
+        << false;
+    QTest::newRow("text longer than its designed 255 characters")
+        << u"Edit9"_s << Repeat(u'z', 300)
+        << Results{QStringLiteral("122.").repeated(300), QStringLiteral("01111010.").repeated(300),
+                   QStringLiteral("172.").repeated(300), QStringLiteral("7A.").repeated(300), Repeat(u'z', 300)}
+        << kText << false;
+    QTest::newRow("text omega has no code") << u"Edit9"_s << u"a\u03A9"_s << untouched << kNoAscii << true;
+    QTest::newRow("text an emoji has no code") << u"Edit9"_s << u"\U0001F600"_s << untouched << kNoAscii << true;
+}
+
+void ConversionHandlersTest::pasteIntoEmptyInput()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, text);
+    QFETCH(Results, results);
+    QFETCH(QString, status);
+    QFETCH(bool, emptied);
+
+    QLineEdit *field = Input(input);
+    Paste(field, text);
+
+    const Results shown = Shown();
+    for (qsizetype i = 0; i < results.size(); ++i) {
+        if (!results[i].isNull())
+            QCOMPARE(shown[i], results[i]);
+    }
+    QCOMPARE(form_->Panel1->text(), status);
+    QCOMPARE(field->text().isEmpty(), emptied);
+    if (!emptied)
+        QCOMPARE(field->text(), input == u"Edit7"_s ? text.toUpper() : text);
+}
+
+void ConversionHandlersTest::emptyingChangesNothing_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("decimal") << u"Edit1"_s << u"65"_s;
+    QTest::newRow("binary") << u"Edit3"_s << u"101"_s;
+    QTest::newRow("text") << u"Edit9"_s << u"AB"_s;
+}
+
+// Deleting the last character leaves the results, the status line and the
+// hints of the previous text.
+void ConversionHandlersTest::emptyingChangesNothing()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, text);
+
+    QLineEdit *field = Input(input);
+    field->setFocus();
+    QTest::keyClicks(field, text);
+    for (qsizetype i = 1; i < text.size(); ++i)
+        QTest::keyClick(field, Qt::Key_Backspace);
+    QCOMPARE(field->text(), text.left(1));
+    const Results before = Shown();
+    const QString status = form_->Panel1->text();
+    const QString hint = form_->Edit2->toolTip();
+
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QCOMPARE(field->text(), QString());
+    QCOMPARE(Shown(), before);
+    QCOMPARE(form_->Panel1->text(), status);
+    QCOMPARE(form_->Edit2->toolTip(), hint);
+}
+
+void ConversionHandlersTest::wrongKeystrokeKeepsResults()
+{
+    form_->Edit1->setFocus();
+    QTest::keyClicks(form_->Edit1, u"12"_s);
+    const QString hint = form_->Edit4->toolTip();
+    QTest::keyClick(form_->Edit1, 'a');
+
+    QCOMPARE(form_->Edit1->text(), QString());
+    QCOMPARE(form_->Panel1->text(), kWrong);
+    QCOMPARE(Shown(), (Results{u"12"_s, u"1100"_s, u"14"_s, u"C"_s, u"FF, form feed"_s}));
+    QCOMPARE(form_->Edit4->toolTip(), hint);
+}
+
+void ConversionHandlersTest::typingHexTurnsCapital()
+{
+    form_->Edit7->setFocus();
+    QTest::keyClicks(form_->Edit7, u"ab"_s);
+    QCOMPARE(form_->Edit7->text(), u"AB"_s);
+    QCOMPARE(Shown(), (Results{u"171"_s, u"10101011"_s, u"253"_s, u"AB"_s, u"\u00AB"_s}));
+    QCOMPARE(form_->Panel1->text(), kHex);
+}
+
+// Every length below the limit converts; only the 4096th "F" overflows.
+void ConversionHandlersTest::typingToTheHexLimit()
+{
+    form_->Edit7->setFocus();
+    QTest::keyClicks(form_->Edit7, Repeat(u'f', 40));
+    QCOMPARE(form_->Edit7->text(), Repeat(u'F', 40));
+    for (qsizetype length = 41; length <= 4095; length += 97) {
+        form_->Edit7->setText(Repeat(u'F', length - 1));
+        form_->Edit7->end(false);
+        QTest::keyClick(form_->Edit7, 'f');
+        QCOMPARE(form_->Edit7->text().size(), length);
+        QCOMPARE(form_->Panel1->text(), kWarning);
+    }
+    form_->Edit7->setText(Repeat(u'F', 4094));
+    form_->Edit7->end(false);
+    QTest::keyClick(form_->Edit7, 'f');
+    QCOMPARE(form_->Edit7->text().size(), 4095);
+    QTest::keyClick(form_->Edit7, 'f');
+    QCOMPARE(form_->Edit7->text(), QString());
+    QCOMPARE(form_->Panel1->text(), kWrong);
+    QCOMPARE(form_->Edit8->text(), Repeat(u'F', 4095));
+}
+
+// The inputs keep their texts; the results show the last conversion, from
+// whichever input it came.
+void ConversionHandlersTest::resultsShowTheLastConversion()
+{
+    Paste(form_->Edit1, u"65"_s);
+    Paste(form_->Edit9, u"B"_s);
+    QCOMPARE(form_->Edit1->text(), u"65"_s);
+    QCOMPARE(Shown(), (Results{u"66."_s, u"01000010."_s, u"102."_s, u"42."_s, u"B"_s}));
+
+    Paste(form_->Edit7, u"G"_s);
+    QCOMPARE(form_->Edit7->text(), QString());
+    QCOMPARE(Shown(), (Results{u"66."_s, u"01000010."_s, u"102."_s, u"42."_s, u"B"_s}));
+
+    Paste(form_->Edit3, u"11"_s);
+    QCOMPARE(form_->Edit9->text(), u"B"_s);
+    QCOMPARE(Shown(), (Results{u"3"_s, u"0011"_s, u"3"_s, u"3"_s, u"ETX, end of text"_s}));
+}
+
+void ConversionHandlersTest::modeButtons_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<Results>("results");
+
+    const Results empty{u""_s, u""_s, u""_s, u""_s, u""_s};
+    QTest::newRow("Decimal, empty") << u"Button1"_s << u"Edit1"_s << QString() << u" Conversion decimal to ..."_s
+                                    << empty;
+    QTest::newRow("Binary, empty") << u"Button2"_s << u"Edit3"_s << QString() << u" Conversion binary to ..."_s
+                                   << empty;
+    QTest::newRow("Octal, empty") << u"Button3"_s << u"Edit5"_s << QString() << u" Conversion octal to ..."_s
+                                  << empty;
+    QTest::newRow("Hex, empty") << u"Button4"_s << u"Edit7"_s << QString()
+                                << u" Conversion hexadecimal to ..."_s << empty;
+    QTest::newRow("ASCII, empty") << u"Button5"_s << u"Edit9"_s << QString() << u" ASCII-character to ..."_s
+                                  << empty;
+    QTest::newRow("Decimal, full") << u"Button1"_s << u"Edit1"_s << u"255"_s << kDecimal
+                                   << Results{u"255"_s, u"11111111"_s, u"377"_s, u"FF"_s, u"\u00FF"_s};
+    QTest::newRow("Decimal, 20 digits") << u"Button1"_s << u"Edit1"_s << u"18446744073709551615"_s << kWarning
+                                        << Results{u"18446744073709551615"_s, Repeat(u'1', 64),
+                                                   u"1777777777777777777777"_s, u"FFFFFFFFFFFFFFFF"_s, kNoAscii};
+    QTest::newRow("Binary, full") << u"Button2"_s << u"Edit3"_s << u"101"_s << kBinary
+                                  << Results{u"5"_s, u"0101"_s, u"5"_s, u"5"_s, u"ENQ, enquiry"_s};
+    QTest::newRow("Octal, full") << u"Button3"_s << u"Edit5"_s << u"10"_s << kOctal
+                                 << Results{u"8"_s, u"1000"_s, u"10"_s, u"8"_s, u"BS, back space"_s};
+    QTest::newRow("Hex, full") << u"Button4"_s << u"Edit7"_s << u"41"_s << kHex
+                               << Results{u"65"_s, u"01000001"_s, u"101"_s, u"41"_s, u"A"_s};
+    QTest::newRow("ASCII, full") << u"Button5"_s << u"Edit9"_s << u"A"_s << kText
+                                 << Results{u"65."_s, u"01000001."_s, u"101."_s, u"41."_s, u"A"_s};
+}
+
+// A mode button names its conversion, puts the focus into its input with
+// the whole text selected, and converts it once more. The results are
+// cleared first, so only the button's own run can have written them.
+void ConversionHandlersTest::modeButtons()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, input);
+    QFETCH(QString, text);
+    QFETCH(QString, status);
+    QFETCH(Results, results);
+
+    QLineEdit *field = Input(input);
+    field->setText(text);
+    for (QLineEdit *result : {form_->Edit2, form_->Edit4, form_->Edit6, form_->Edit8, form_->Edit10})
+        result->clear();
+    form_->Panel1->setText(kStart);
+
+    auto *pressed = form_->findChild<QPushButton *>(button);
+    QTest::mouseClick(pressed, Qt::LeftButton);
+
+    QCOMPARE(form_->Panel1->text(), status);
+    QCOMPARE(QApplication::focusWidget(), field);
+    QCOMPARE(field->selectedText(), text);
+    QCOMPARE(Shown(), results);
+
+    // The next keystroke replaces the selected text.
+    if (!text.isEmpty()) {
+        QTest::keyClick(field, '1');
+        QCOMPARE(field->text(), u"1"_s);
+    }
+}
+
+void ConversionHandlersTest::hintsFollowTheResults_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("tips"); // Edit2, Edit4, Edit6, Edit8, Edit10
+
+    QTest::newRow("each result shows itself")
+        << u"Edit1"_s << u"65"_s << QStringList{u"65"_s, u"01000001"_s, u"101"_s, u"41"_s, u"A"_s};
+    QTest::newRow("a bar shows no tooltip at all")
+        << u"Edit1"_s << u"124"_s << QStringList{u"124"_s, u"01111100"_s, u"174"_s, u"7C"_s, QString()};
+    QTest::newRow("the ASCII result's message with its blank")
+        << u"Edit3"_s << u"100000000"_s
+        << QStringList{u"256"_s, u"000100000000"_s, u"400"_s, u"100"_s, kNoAscii};
+    QTest::newRow("a text shows up to its first bar")
+        << u"Edit9"_s << u"a|b"_s << QStringList{u"97.124.98."_s, u"01100001.01111100.01100010."_s,
+                                                 u"141.174.142."_s, u"61.7C.62."_s, u"a"_s};
+}
+
+// After a conversion the longer designed hints are gone: each result's
+// tooltip is its text, by the hint rule.
+void ConversionHandlersTest::hintsFollowTheResults()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, text);
+    QFETCH(QStringList, tips);
+
+    Paste(Input(input), text);
+    const QList<QLineEdit *> results{form_->Edit2, form_->Edit4, form_->Edit6, form_->Edit8, form_->Edit10};
+    for (qsizetype i = 0; i < results.size(); ++i)
+        QCOMPARE(TipOf(results[i]), tips[i]);
+}
+
+QTEST_MAIN(ConversionHandlersTest)
+#include "conversion_handlers_test.moc"
