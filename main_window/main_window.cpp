@@ -267,6 +267,14 @@ const CodeTexts &CodeTextsOf(std::uint8_t code)
     return table[code];
 }
 
+// A result shows from its first character, the most significant digit or
+// the first code, however long it is.
+void ShowResult(QLineEdit *result, const QString &text)
+{
+    result->setText(text);
+    result->setCursorPosition(0);
+}
+
 } // namespace
 
 // One run of a number input's change handler. The results are written in
@@ -291,12 +299,12 @@ void TForm1::NumberChange(QLineEdit *input, int base, QLineEdit *ownResult, cons
             std::string written = radixo::ValueToBase(fieldBase, value);
             if (fieldBase == 2)
                 written = ZeroFill(std::move(written), 4);
-            field->setText(FromAscii(written));
+            ShowResult(field, FromAscii(written));
         }
         // Reading back the decimal result would give this same value below
         // 256, and would overflow on the 4933 digits of the largest values.
-        Edit10->setText(value < 256 ? radixo::FromEightBit(radixo::AsciiName(value)) : kNoAscii);
-        ownResult->setText(ownResult == Edit4 ? FromAscii(ZeroFill(*digits, 4)) : text);
+        ShowResult(Edit10, value < 256 ? radixo::FromEightBit(radixo::AsciiName(value)) : kNoAscii);
+        ShowResult(ownResult, ownResult == Edit4 ? FromAscii(ZeroFill(*digits, 4)) : text);
         Panel1->setText(success);
         Gross();
     } catch (const std::exception &) {
@@ -350,11 +358,11 @@ void TForm1::Edit9Change()
             octal += texts.octal;
             hexadecimal += texts.hexadecimal;
         }
-        Edit2->setText(FromAscii(decimal));
-        Edit4->setText(FromAscii(binary));
-        Edit6->setText(FromAscii(octal));
-        Edit8->setText(FromAscii(hexadecimal));
-        Edit10->setText(text);
+        ShowResult(Edit2, FromAscii(decimal));
+        ShowResult(Edit4, FromAscii(binary));
+        ShowResult(Edit6, FromAscii(octal));
+        ShowResult(Edit8, FromAscii(hexadecimal));
+        ShowResult(Edit10, text);
         Panel1->setText(u" Enter one or more ASCII-character ..."_s);
         Anzeige();
     } catch (const std::exception &) {

@@ -303,8 +303,12 @@ void ConversionHandlersTest::pasteIntoEmptyInput()
     }
     QCOMPARE(form_->Panel1->text(), status);
     QCOMPARE(field->text().isEmpty(), emptied);
-    if (!emptied)
+    if (!emptied) {
         QCOMPARE(field->text(), input == u"Edit7"_s ? text.toUpper() : text);
+        // Long results show their beginning, the most significant digits.
+        for (const QLineEdit *result : {form_->Edit2, form_->Edit4, form_->Edit6, form_->Edit8, form_->Edit10})
+            QCOMPARE(result->cursorPosition(), 0);
+    }
 }
 
 void ConversionHandlersTest::emptyingChangesNothing_data()
