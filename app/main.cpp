@@ -2,6 +2,7 @@
 #include "main_window/main_window.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char *argv[])
 {
@@ -10,6 +11,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/radixo.ico")));
     QApplication::setApplicationName(QStringLiteral("Radixo"));
+    QApplication::setDesktopFileName(QStringLiteral("org.radixo.Radixo"));
     TForm1 Form1;
     return QApplication::exec();
 }
