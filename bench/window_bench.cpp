@@ -19,11 +19,13 @@
 #include <limits>
 #include <memory>
 #include <random>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
 
-constexpr int kRuns = 15;
+constexpr int kRuns = 41;
 
 // Paints what is waiting to be painted in window, at once, as the event
 // loop does when it delivers the window's update request. Both the window
@@ -41,20 +43,42 @@ void PaintAll(QWidget &window)
     PaintPending(window);
 }
 
-double MedianMilliseconds(const std::function<void()> &prepare, const std::function<void()> &timed)
+// One measured step and the untimed step that sets the scene for it.
+struct Step {
+    std::function<void()> prepare;
+    std::function<void()> timed;
+};
+
+double Milliseconds(const Step &step)
 {
-    std::vector<double> times;
-    for (int run = 0; run < kRuns + 2; ++run) {
-        prepare();
-        QElapsedTimer clock;
-        clock.start();
-        timed();
-        const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-        if (run >= 2) // the first two warm caches and fonts
-            times.push_back(ms);
-    }
+    step.prepare();
+    QElapsedTimer clock;
+    clock.start();
+    step.timed();
+    return static_cast<double>(clock.nsecsElapsed()) / 1e6;
+}
+
+double Median(std::vector<double> times)
+{
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
+}
+
+// The medians of a and b, run in turns so that both see the same machine;
+// the first two turns warm caches and fonts and are not counted.
+std::pair<double, double> Medians(const Step &a, const Step &b)
+{
+    std::vector<double> timesA;
+    std::vector<double> timesB;
+    for (int run = 0; run < kRuns + 2; ++run) {
+        const double ta = Milliseconds(a);
+        const double tb = Milliseconds(b);
+        if (run >= 2) {
+            timesA.push_back(ta);
+            timesB.push_back(tb);
+        }
+    }
+    return {Median(timesA), Median(timesB)};
 }
 
 QString RandomDigits(int base, int length)
@@ -119,23 +143,24 @@ Texts Snapshot(QLineEdit *input, const TForm1 &form)
             form.Edit8->text(), form.Edit10->text(), form.Panel1->text()};
 }
 
-double Baseline(PlainWindow &plain, std::size_t inputIndex, const Texts &before, const Texts &after)
+// Assigning the texts the window ended with to the plain edits, from the
+// texts it started with, and painting them.
+Step Baseline(PlainWindow &plain, std::size_t inputIndex, const Texts &before, const Texts &after)
 {
     const std::array<std::size_t, 6> fields = {inputIndex, 1, 3, 5, 7, 9};
-    const auto show = [&](const Texts &texts) {
+    const auto show = [&plain, fields](const Texts &texts) {
         for (std::size_t i = 0; i < fields.size(); ++i)
             plain.edits[fields[i]]->setText(texts[i]);
         plain.status->setText(texts[6]);
     };
-    return MedianMilliseconds(
-        [&] {
-            show(before);
-            PaintAll(plain);
-        },
-        [&] {
-            show(after);
-            PaintPending(plain);
-        });
+    return {[show, before, &plain] {
+                show(before);
+                PaintAll(plain);
+            },
+            [show, after, &plain] {
+                show(after);
+                PaintPending(plain);
+            }};
 }
 
 } // namespace
@@ -171,22 +196,23 @@ int main(int argc, char **argv)
 
             in.edit->setText(before);
             const Texts shownBefore = Snapshot(in.edit, form);
+            const Step keystroke{[&] {
+                                     in.edit->setText(before);
+                                     in.edit->setFocus();
+                                     in.edit->end(false);
+                                     PaintAll(form);
+                                 },
+                                 [&] {
+                                     QTest::keyClick(in.edit, last);
+                                     PaintPending(form);
+                                 }};
             Row row;
             row.name = QStringLiteral("%1, %2 chars").arg(QLatin1String(in.name)).arg(length);
-            row.handler = MedianMilliseconds(
-                [&] {
-                    in.edit->setText(before);
-                    in.edit->setFocus();
-                    in.edit->end(false);
-                    PaintAll(form);
-                },
-                [&] {
-                    QTest::keyClick(in.edit, last);
-                    PaintPending(form);
-                });
+            Milliseconds(keystroke);
             if (in.edit->text() != full)
                 std::fprintf(stderr, "%s: the keystroke was not taken\n", qPrintable(row.name));
-            row.baseline = Baseline(plain, in.plainIndex, shownBefore, Snapshot(in.edit, form));
+            const Step baseline = Baseline(plain, in.plainIndex, shownBefore, Snapshot(in.edit, form));
+            std::tie(row.handler, row.baseline) = Medians(keystroke, baseline);
             rows.push_back(row);
         }
     }
@@ -196,27 +222,28 @@ int main(int argc, char **argv)
         QApplication::clipboard()->setText(text);
         form.Edit9->clear();
         const Texts shownBefore = Snapshot(form.Edit9, form);
+        const Step paste{[&] {
+                             form.Edit9->clear();
+                             // The results still show the last paste; start
+                             // from the texts the baseline starts from.
+                             const std::array<QLineEdit *, 5> results = {form.Edit2, form.Edit4, form.Edit6,
+                                                                         form.Edit8, form.Edit10};
+                             for (std::size_t i = 0; i < results.size(); ++i)
+                                 results[i]->setText(shownBefore[i + 1]);
+                             form.Edit9->setFocus();
+                             PaintAll(form);
+                         },
+                         [&] {
+                             QTest::keyClick(form.Edit9, Qt::Key_V, Qt::ControlModifier);
+                             PaintPending(form);
+                         }};
         Row row;
         row.name = QStringLiteral("Edit9 paste, 10000 chars");
-        row.handler = MedianMilliseconds(
-            [&] {
-                form.Edit9->clear();
-                // The results still show the last paste; start from the
-                // texts the baseline starts from.
-                const std::array<QLineEdit *, 5> results = {form.Edit2, form.Edit4, form.Edit6,
-                                                            form.Edit8, form.Edit10};
-                for (std::size_t i = 0; i < results.size(); ++i)
-                    results[i]->setText(shownBefore[i + 1]);
-                form.Edit9->setFocus();
-                PaintAll(form);
-            },
-            [&] {
-                QTest::keyClick(form.Edit9, Qt::Key_V, Qt::ControlModifier);
-                PaintPending(form);
-            });
+        Milliseconds(paste);
         if (form.Edit9->text() != text)
             std::fprintf(stderr, "Edit9: the paste was not taken\n");
-        row.baseline = Baseline(plain, 8, shownBefore, Snapshot(form.Edit9, form));
+        const Step baseline = Baseline(plain, 8, shownBefore, Snapshot(form.Edit9, form));
+        std::tie(row.handler, row.baseline) = Medians(paste, baseline);
         rows.push_back(row);
     }
 

@@ -301,8 +301,8 @@ void TForm1::NumberChange(QLineEdit *input, int base, QLineEdit *ownResult, cons
                 written = ZeroFill(std::move(written), 4);
             ShowResult(field, FromAscii(written));
         }
-        // Reading back the decimal result would give this same value below
-        // 256, and would overflow on the 4933 digits of the largest values.
+        // Edit2 now holds the exact digits of value: reading it back would
+        // only give value again.
         ShowResult(Edit10, value < 256 ? radixo::FromEightBit(radixo::AsciiName(value)) : kNoAscii);
         ShowResult(ownResult, ownResult == Edit4 ? FromAscii(ZeroFill(*digits, 4)) : text);
         Panel1->setText(success);

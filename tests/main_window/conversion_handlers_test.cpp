@@ -2,6 +2,7 @@
 // pasting or typing into the inputs, the mode buttons, the rounding warning,
 // wrong input, and the results' hints.
 #include "main_window/main_window.h"
+#include "tests/main_window/shown_tip.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -10,7 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTextDocumentFragment>
 #include <QToolTip>
 
 #include <memory>
@@ -42,6 +42,9 @@ QString Zeros(qsizetype n)
 // A result column left null is not checked.
 using Results = QStringList; // Edit2, Edit4, Edit6, Edit8, Edit10
 
+// What the window shows before each pasted case: the results of octal 101.
+const Results kEarlier{u"65"_s, u"01000001"_s, u"101"_s, u"41"_s, u"A"_s};
+
 } // namespace
 
 class ConversionHandlersTest : public QObject {
@@ -54,6 +57,8 @@ private slots:
 
     void pasteIntoEmptyInput_data();
     void pasteIntoEmptyInput();
+    void decimalAtTheLimits_data();
+    void decimalAtTheLimits();
     void emptyingChangesNothing_data();
     void emptyingChangesNothing();
     void wrongKeystrokeKeepsResults();
@@ -64,6 +69,7 @@ private slots:
     void modeButtons();
     void hintsFollowTheResults_data();
     void hintsFollowTheResults();
+    void statusLinePaintsAtOnce();
 
 private:
     QLineEdit *Input(const QString &name) const { return form_->findChild<QLineEdit *>(name); }
@@ -90,10 +96,7 @@ private:
         const QPoint at(control->width() / 2, control->height() / 2);
         QHelpEvent help(QEvent::ToolTip, at, control->mapToGlobal(at));
         QApplication::sendEvent(control, &help);
-        if (!QToolTip::isVisible())
-            return {};
-        const QString tip = QToolTip::text();
-        return Qt::mightBeRichText(tip) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip;
+        return QToolTip::isVisible() ? ShownTip() : QString();
     }
 
     std::unique_ptr<TForm1> form_;
@@ -125,7 +128,7 @@ void ConversionHandlersTest::pasteIntoEmptyInput_data()
     QTest::addColumn<bool>("emptied");
 
     const QString none; // not checked
-    const Results untouched{u""_s, u""_s, u""_s, u""_s, u""_s};
+    const Results untouched = kEarlier;
 
     // The decimal input: its own text in Edit2, the ASCII step from itself.
     QTest::newRow("dec 0 fills to four binary digits")
@@ -189,8 +192,7 @@ void ConversionHandlersTest::pasteIntoEmptyInput_data()
     QTest::newRow("bin own text kept with its zeros")
         << u"Edit3"_s << u"00000001"_s << Results{u"1"_s, u"00000001"_s, u"1"_s, u"1"_s, u"SOH, start of heading"_s}
         << kBinary << false;
-    // 16383 ones round up to 2^16383, whose 4933 decimal digits no longer
-    // read back as a decimal number: the character step must not need them.
+    // 16383 ones round up to 2^16383.
     QTest::newRow("bin at its limit of 16383 digits")
         << u"Edit3"_s << Repeat(u'1', 16383)
         << Results{none, u"0"_s + Repeat(u'1', 16383), u"1"_s + Zeros(5461), u"8"_s + Zeros(4095), kNoAscii}
@@ -293,6 +295,11 @@ void ConversionHandlersTest::pasteIntoEmptyInput()
     QFETCH(QString, status);
     QFETCH(bool, emptied);
 
+    // Results and hints of an earlier conversion, its input emptied again.
+    Paste(form_->Edit5, u"101"_s);
+    form_->Edit5->clear();
+    QCOMPARE(Shown(), kEarlier);
+
     QLineEdit *field = Input(input);
     Paste(field, text);
 
@@ -301,6 +308,7 @@ void ConversionHandlersTest::pasteIntoEmptyInput()
         if (!results[i].isNull())
             QCOMPARE(shown[i], results[i]);
     }
+
     QCOMPARE(form_->Panel1->text(), status);
     QCOMPARE(field->text().isEmpty(), emptied);
     if (!emptied) {
@@ -308,7 +316,42 @@ void ConversionHandlersTest::pasteIntoEmptyInput()
         // Long results show their beginning, the most significant digits.
         for (const QLineEdit *result : {form_->Edit2, form_->Edit4, form_->Edit6, form_->Edit8, form_->Edit10})
             QCOMPARE(result->cursorPosition(), 0);
+    } else {
+        // A failure leaves the hints alone too.
+        const QList<QLineEdit *> fields{form_->Edit2, form_->Edit4, form_->Edit6, form_->Edit8, form_->Edit10};
+        for (qsizetype i = 0; i < fields.size(); ++i)
+            QCOMPARE(fields[i]->toolTip(), kEarlier[i]);
     }
+}
+
+void ConversionHandlersTest::decimalAtTheLimits_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("start");
+
+    QTest::newRow("16383 binary ones are 2^16383") << u"Edit3"_s << Repeat(u'1', 16383) << 4932
+                                                  << u"594865747678615882"_s;
+    QTest::newRow("5461 octal sevens are 2^16383") << u"Edit5"_s << Repeat(u'7', 5461) << 4932
+                                                  << u"594865747678615882"_s;
+    QTest::newRow("4095 hexadecimal F are 2^16380") << u"Edit7"_s << Repeat(u'F', 4095) << 4931
+                                                   << u"743582184598269853"_s;
+}
+
+// The exact decimal digits of the largest accepted values, too many to
+// write out in the table above.
+void ConversionHandlersTest::decimalAtTheLimits()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, text);
+    QFETCH(int, length);
+    QFETCH(QString, start);
+
+    Paste(Input(input), text);
+    QCOMPARE(form_->Edit2->text().size(), length);
+    QVERIFY(form_->Edit2->text().startsWith(start));
+    QCOMPARE(form_->Panel1->text(), kWarning);
 }
 
 void ConversionHandlersTest::emptyingChangesNothing_data()
@@ -504,6 +547,38 @@ void ConversionHandlersTest::hintsFollowTheResults()
     const QList<QLineEdit *> results{form_->Edit2, form_->Edit4, form_->Edit6, form_->Edit8, form_->Edit10};
     for (qsizetype i = 0; i < results.size(); ++i)
         QCOMPARE(TipOf(results[i]), tips[i]);
+}
+
+namespace {
+
+// Notes the status line's text each time it is painted.
+class PaintLog : public QObject {
+public:
+    explicit PaintLog(QLabel *panel) : panel_(panel) { panel->installEventFilter(this); }
+    QStringList painted;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == panel_ && event->type() == QEvent::Paint)
+            painted << panel_->text();
+        return false;
+    }
+
+private:
+    QLabel *panel_;
+};
+
+} // namespace
+
+// The rounding warning is drawn before the conversion returns, not at the
+// next turn of the event loop.
+void ConversionHandlersTest::statusLinePaintsAtOnce()
+{
+    QApplication::processEvents(); // nothing left to paint from start-up
+    PaintLog log(form_->Panel1);
+    form_->Edit1->setText(Repeat(u'1', 20));
+    QCOMPARE(log.painted, QStringList{kWarning});
 }
 
 QTEST_MAIN(ConversionHandlersTest)

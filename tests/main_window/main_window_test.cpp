@@ -2,6 +2,8 @@
 // the user sees at start, the keyboard, the tooltips, copying, the about box
 // and closing.
 #include "main_window/main_window.h"
+#include "main_window_config.h"
+#include "tests/main_window/shown_tip.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -16,8 +18,6 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
-#include <QTextDocument>
-#include <QTextDocumentFragment>
 #include <QTimer>
 #include <QToolTip>
 
@@ -93,12 +93,6 @@ void HandleBoxWhenShown(SeenBox *seen, std::function<void(QMessageBox *)> close,
     });
 }
 
-// The tooltip's text as the user reads it.
-QString ShownTip()
-{
-    const QString tip = QToolTip::text();
-    return Qt::mightBeRichText(tip) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip;
-}
 
 } // namespace
 
@@ -366,14 +360,14 @@ void MainWindowTest::edit7ShowsCapitals_data()
     QTest::newRow("assigned from code") << u"Edit7"_s << u"assign"_s << u"7f"_s << u"7F"_s << true;
     // No hexadecimal digits: the handler sees the capitals, then empties
     // the input as wrong input.
-    QTest::newRow("letters beyond ASCII too") << u"Edit7"_s << u"assign"_s << u"\u00E4\u00FF"_s
-                                              << u"\u00C4\u0178"_s << false;
-    QTest::newRow("sharp s has no single capital and stays") << u"Edit7"_s << u"assign"_s << u"a\u00DFb"_s
-                                                             << u"A\u00DFB"_s << false;
+    QTest::newRow("letters beyond ASCII reach the handler as capitals")
+        << u"Edit7"_s << u"assign"_s << u"\u00E4\u00FF"_s << u"\u00C4\u0178"_s << false;
+    QTest::newRow("sharp s has no single capital and reaches the handler as it is")
+        << u"Edit7"_s << u"assign"_s << u"a\u00DFb"_s << u"A\u00DFB"_s << false;
     QTest::newRow("the text input keeps small letters") << u"Edit9"_s << u"type"_s << u"ab"_s << u"ab"_s
                                                         << true;
-    QTest::newRow("the decimal input keeps small letters") << u"Edit1"_s << u"paste"_s << u"ff"_s << u"ff"_s
-                                                           << false;
+    QTest::newRow("the decimal input passes small letters on as typed, then is emptied")
+        << u"Edit1"_s << u"paste"_s << u"ff"_s << u"ff"_s << false;
 }
 
 // The change handler only ever sees the text as shown: never the small
@@ -398,7 +392,9 @@ void MainWindowTest::edit7ShowsCapitals()
         field->setText(input);
     }
 
-    if (!converts) {
+    if (converts) {
+        QCOMPARE(field->text(), shown);
+    } else {
         QCOMPARE(field->text(), QString());
         QVERIFY(!changes.isEmpty());
         // The handler, connected before the spy, empties the input as wrong
@@ -406,8 +402,6 @@ void MainWindowTest::edit7ShowsCapitals()
         // first.
         QCOMPARE(changes.takeFirst().at(0).toString(), QString());
     }
-    if (converts)
-        QCOMPARE(field->text(), shown);
     QVERIFY(!changes.isEmpty());
     QCOMPARE(changes.last().at(0).toString(), shown);
     for (const QList<QVariant> &change : changes)
