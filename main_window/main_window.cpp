@@ -267,6 +267,16 @@ const CodeTexts &CodeTextsOf(std::uint8_t code)
     return table[code];
 }
 
+// An input's 8-bit text; a character without a code is wrong input like
+// any other, caught where the handler catches every failure.
+std::string EightBitInput(const QString &text)
+{
+    std::optional<std::string> eightBit = radixo::ToEightBit(text);
+    if (!eightBit)
+        throw radixo::ConversionError();
+    return std::move(*eightBit);
+}
+
 // A result shows from its first character, the most significant digit or
 // the first code, however long it is.
 void ShowResult(QLineEdit *result, const QString &text)
@@ -287,10 +297,8 @@ void TForm1::NumberChange(QLineEdit *input, int base, QLineEdit *ownResult, cons
     if (text.isEmpty())
         return;
     try {
-        const std::optional<std::string> digits = radixo::ToEightBit(text);
-        if (!digits)
-            throw radixo::ConversionError();
-        const radixo::Extended value = radixo::BaseToValue(*digits, base);
+        const std::string digits = EightBitInput(text);
+        const radixo::Extended value = radixo::BaseToValue(digits, base);
 
         const std::pair<QLineEdit *, int> results[] = {{Edit4, 2}, {Edit2, 10}, {Edit6, 8}, {Edit8, 16}};
         for (const auto &[field, fieldBase] : results) {
@@ -304,7 +312,7 @@ void TForm1::NumberChange(QLineEdit *input, int base, QLineEdit *ownResult, cons
         // Edit2 now holds the exact digits of value: reading it back would
         // only give value again.
         ShowResult(Edit10, value < 256 ? radixo::FromEightBit(radixo::AsciiName(value)) : kNoAscii);
-        ShowResult(ownResult, ownResult == Edit4 ? FromAscii(ZeroFill(*digits, 4)) : text);
+        ShowResult(ownResult, ownResult == Edit4 ? FromAscii(ZeroFill(digits, 4)) : text);
         Panel1->setText(success);
         Gross();
     } catch (const std::exception &) {
@@ -342,16 +350,14 @@ void TForm1::Edit9Change()
     if (text.isEmpty())
         return;
     try {
-        const std::optional<std::string> codes = radixo::ToEightBit(text);
-        if (!codes)
-            throw radixo::ConversionError();
+        const std::string codes = EightBitInput(text);
 
         std::string decimal, binary, octal, hexadecimal;
-        decimal.reserve(4 * codes->size());
-        binary.reserve(9 * codes->size());
-        octal.reserve(4 * codes->size());
-        hexadecimal.reserve(3 * codes->size());
-        for (const char c : *codes) {
+        decimal.reserve(4 * codes.size());
+        binary.reserve(9 * codes.size());
+        octal.reserve(4 * codes.size());
+        hexadecimal.reserve(3 * codes.size());
+        for (const char c : codes) {
             const CodeTexts &texts = CodeTextsOf(static_cast<std::uint8_t>(c));
             decimal += texts.decimal;
             binary += texts.binary;
