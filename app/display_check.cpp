@@ -1,16 +1,16 @@
 #include "app/display_check.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #if defined(RADIXO_CHECK_X_DISPLAY)
 #include <xcb/xcb.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #endif
 
 namespace radixo {
 
+#if defined(RADIXO_CHECK_X_DISPLAY)
 namespace {
 
 bool Set(const char *name)
@@ -20,6 +20,7 @@ bool Set(const char *name)
 }
 
 } // namespace
+#endif
 
 bool DisplayAvailable()
 {

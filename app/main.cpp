@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <cstdlib>
+
 int main(int argc, char *argv[])
 {
     if (!radixo::DisplayAvailable())

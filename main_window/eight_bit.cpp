@@ -1,4 +1,4 @@
-#include "main_window/eight_bit.h"
+#include "main_window/eight_bit_p.h"
 
 #include "conversion/conversion.h"
 

@@ -2,7 +2,7 @@
 
 #include "conversion/conversion.h"
 #include "main_window/controls_p.h"
-#include "main_window/eight_bit.h"
+#include "main_window/eight_bit_p.h"
 #include "main_window_config.h"
 
 #include <QApplication>

@@ -1,5 +1,6 @@
 // The window's texts are Unicode; the conversion routines work on 8-bit
-// texts in Windows-1252. These two cross between them.
+// texts in Windows-1252. These two cross between them. Private to
+// main_window/.
 #pragma once
 
 #include <QString>
