@@ -1,8 +1,10 @@
 #!/bin/sh
 # Builds the Debian package with CPack, checks its control fields and its
-# contents, unpacks it into a scratch root and starts the unpacked program
+# contents, has Debian's package checker lintian look at it, unpacks it into
+# a scratch root, opens its manual page and starts the unpacked program
 # offscreen; it must still be running with its window after two seconds.
-# Exits 77 (skipped) without the Debian packaging tools.
+# Exits 77 (skipped) without the Debian packaging tools, and after all
+# other checks have passed when lintian or man is missing.
 # Usage: check_package.sh <cpack> <build dir> <work dir> <list of expected files>
 set -eu
 cpack=$1 build=$2 work=$3 expected=$4
@@ -15,7 +17,7 @@ for tool in dpkg-deb dpkg-shlibdeps; do
     fi
 done
 
-failed=0
+failed=0 skipped=""
 fail() { echo "FAIL: $*"; failed=1; }
 
 rm -rf "$work"
@@ -38,10 +40,12 @@ arch=$(dpkg --print-architecture)
     fail "Architecture is $(dpkg-deb -f "$deb" Architecture), not $arch"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-# Taken from the binary's shared libraries, not written by hand.
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
-    printf '%s\n' "$depends" | tr ',' '\n' | grep -q "^ *$library\( \|$\)" ||
-        fail "Depends lacks $library"
+# The libraries from the binary, not written by hand; the font that the
+# window is laid out for and Qt's translations, which it loads at run time.
+for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 \
+    fonts-liberation2 qt6-translations-l10n; do
+    printf '%s\n' "$depends" | tr ',' '\n' | grep -q "^ *$package\( \|$\)" ||
+        fail "Depends lacks $package"
 done
 
 # Contents as dpkg-deb lists them: every entry under /usr, the regular
@@ -59,6 +63,23 @@ fi
 printf '%s\n' "$listing" | grep -q '^-rwxr-xr-x .* \./usr/bin/radixo$' ||
     fail "usr/bin/radixo is not an executable file"
 
+# Debian's package checker, as a user would run it on the file: no error
+# and no warning; and none of the information tags for a binary that is
+# built unhardened or shipped with the compiler's notes.
+if command -v lintian >/dev/null 2>&1; then
+    if lintian --display-info --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1; then
+        echo "lintian finds no error and no warning."
+    else
+        fail "lintian finds fault with the package:"
+    fi
+    grep -v '^running with root privileges' "$work/lintian.log" || true
+    grep -E '(hardening-no-|binary-has-unneeded-section)' "$work/lintian.log" >/dev/null &&
+        fail "lintian finds the binary unhardened or not stripped"
+else
+    echo "lintian is not installed (Debian: lintian): package not checked by it."
+    skipped="$skipped lintian"
+fi
+
 # Unpacked, the tree is the one an installation leaves.
 dpkg-deb -x "$deb" "$work/root"
 "$here/check_tree.sh" "$work/root/usr" "$expected" || failed=1
@@ -68,6 +89,26 @@ if command -v appstreamcli >/dev/null 2>&1; then
         fail "appstreamcli finds fault with the unpacked tree"
 else
     echo "appstreamcli missing (Debian: appstream): tree not validated."
+fi
+
+# The manual page opens, formats without a complaint from man or groff,
+# and is the program's.
+page=$work/root/usr/share/man/man1/radixo.1.gz
+if command -v man >/dev/null 2>&1; then
+    if MANPAGER=cat MANWIDTH=80 LC_ALL=C.UTF-8 man --warnings -l "$page" >"$work/man.txt" 2>"$work/man.err"; then
+        [ ! -s "$work/man.err" ] || { fail "man complains about $page:"; cat "$work/man.err"; }
+        grep -q '^ *radixo  *-  *convert whole numbers' "$work/man.txt" ||
+            fail "the manual page's NAME is not radixo's"
+        for section in SYNOPSIS DESCRIPTION OPTIONS ENVIRONMENT FILES; do
+            grep -q "^$section" "$work/man.txt" || fail "the manual page has no $section"
+        done
+    else
+        fail "man -l cannot open $page:"
+        cat "$work/man.err"
+    fi
+else
+    echo "man is not installed (Debian: man-db): manual page not opened."
+    skipped="$skipped man"
 fi
 
 # Start the unpacked program. It takes no command line; it runs until its
@@ -102,5 +143,10 @@ else
     echo "Xvfb, xwininfo or xprop missing (Debian: xvfb, x11-utils): window not looked at."
 fi
 
-[ "$failed" -eq 0 ] && echo "Package $(basename "$deb") is complete."
-exit "$failed"
+[ "$failed" -eq 0 ] || exit 1
+if [ -n "$skipped" ]; then
+    echo "Not checked for want of:$skipped; skipped."
+    exit 77
+fi
+echo "Package $(basename "$deb") is complete."
+exit 0

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Checks an installed tree: exactly the expected files, each hicolor PNG of
-# the size its folder names, and the desktop entry and the metainfo pointing
-# at an installed program, icon and desktop entry.
+# the size its folder names, the compressed documents reproducible, and the
+# desktop entry and the metainfo pointing at an installed program, icon and
+# desktop entry.
 # Usage: check_tree.sh <prefix> <list of expected files>
 set -eu
 prefix=$1 expected=$2
@@ -24,6 +25,17 @@ for png in "$prefix"/share/icons/hicolor/*/apps/$app_id.png; do
     set -- $(od -An -tu1 -j16 -N8 "$png")
     size="$(( ($1 << 24) + ($2 << 16) + ($3 << 8) + $4 ))x$(( ($5 << 24) + ($6 << 16) + ($7 << 8) + $8 ))"
     [ "$size" = "$folder" ] || fail "icon in $folder is $size pixels"
+done
+
+# Compressed documents as Debian wants them (gzip -9n): the header's flags
+# name no file, its time is zero and its extra flags say "best
+# compression", so that the same sources give the same bytes.
+for gz in $(cd "$prefix" && find . -name '*.gz' | sed 's|^\./||'); do
+    set -- $(od -An -tu1 -N9 "$prefix/$gz")
+    [ "$1 $2 $3" = "31 139 8" ] || { fail "$gz is not gzip-compressed"; continue; }
+    [ $(($4 & 8)) -eq 0 ] || fail "$gz holds the name of the file it was made from"
+    [ "$5 $6 $7 $8" = "0 0 0 0" ] || fail "$gz holds a time stamp"
+    [ "$9" -eq 2 ] || fail "$gz is not compressed at the highest level"
 done
 
 desktop=$prefix/share/applications/$app_id.desktop
