@@ -3,6 +3,7 @@
 // baseline of assigning the same final texts to plain line edits of the same
 // size and painting them. Prints the medians and their ratio.
 // Run by hand: QT_QPA_PLATFORM=offscreen build/dev/bench/window_bench
+#include "main_window/controls_p.h"
 #include "main_window/main_window.h"
 
 #include <QApplication>
