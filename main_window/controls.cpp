@@ -1,6 +1,7 @@
 #include "main_window/controls_p.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -8,7 +9,6 @@
 #include <QDialogButtonBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QElapsedTimer>
 #include <QFocusEvent>
 #include <QFont>
 #include <QFontDatabase>
@@ -19,7 +19,9 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLayout>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -48,36 +50,33 @@ constexpr int kDesignedZeroHeight = 13;
 
 // ---------------------------------------------------------------- edits
 
-// Capitals as the text arrives. A validator sees every change (keys, paste,
-// drop, undo, setText) before the line edit takes it and emits textChanged,
-// so the lower-case text is never shown or signalled.
-class UpperCaseValidator : public QValidator {
+// Capitals as the text arrives, and a length that is refused. A validator
+// sees every change (keys, paste, drop, undo, setText) before the line edit
+// takes it and emits textChanged, so the lower-case text is never shown or
+// signalled; a text it calls Invalid Qt takes back as a whole, emitting
+// inputRejected.
+class InputRule : public QValidator {
 public:
-    using QValidator::QValidator;
-
-    State validate(QString &input, int & /*pos*/) const override
+    InputRule(bool upperCase, int longest, QObject *parent)
+        : QValidator(parent), upperCase_(upperCase), longest_(longest)
     {
-        // One code unit for one: "ß" stays "ß" rather than growing to "SS",
-        // so positions and the caret stay where they were.
-        for (QChar &ch : input)
-            ch = ch.toUpper();
-        return Acceptable;
     }
-};
-
-// Refuses a text longer than its limit. Qt then takes the change back as a
-// whole and emits inputRejected, for keys, paste, drop and input methods
-// alike.
-class LengthLimit : public QValidator {
-public:
-    LengthLimit(int longest, QObject *parent) : QValidator(parent), longest_(longest) {}
 
     State validate(QString &input, int & /*pos*/) const override
     {
-        return input.size() > longest_ ? Invalid : Acceptable;
+        if (longest_ >= 0 && input.size() > longest_)
+            return Invalid;
+        if (upperCase_) {
+            // One code unit for one: "ß" stays "ß" rather than growing to
+            // "SS", so positions and the caret stay where they were.
+            for (QChar &ch : input)
+                ch = ch.toUpper();
+        }
+        return Acceptable;
     }
 
 private:
+    bool upperCase_;
     int longest_;
 };
 
@@ -290,8 +289,10 @@ private:
             return false; // Qt hands the event on to the parent.
         event->accept(); // Handled, shown or not: the parent stays quiet.
 
-        // Once shown to its end, not again before the pointer has left.
-        if (widget == shownFor_ && shownAt_.hasExpired(kHintShowMs))
+        // Gone, though neither a key, a button nor the pointer's leaving
+        // hid it: it has shown its time, and stays away until the pointer
+        // has left.
+        if (widget == shownFor_ && !QToolTip::isVisible())
             return true;
 
         const QString shown = hint.section(u'|', 0, 0);
@@ -300,18 +301,14 @@ private:
             return true;
         }
         const auto *help = static_cast<QHelpEvent *>(event);
-        if (widget != shownFor_ || !QToolTip::isVisible()) {
-            shownFor_ = widget;
-            shownAt_.start();
-        }
+        shownFor_ = widget;
         QToolTip::showText(help->globalPos(), PlainTip(shown), widget, QRect(), kHintShowMs);
         return true;
     }
 
-    // The control whose hint showed last, while the pointer has not left it,
-    // and since when.
+    // The control whose hint showed last, until a key, a button or the
+    // pointer's leaving it.
     QPointer<QWidget> shownFor_;
-    QElapsedTimer shownAt_;
 };
 
 // ---------------------------------------------------------------- status line
@@ -406,13 +403,74 @@ TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
 
 void TEdit::SetUpperCase()
 {
-    setValidator(new UpperCaseValidator(this));
+    upperCase_ = true;
+    setValidator(new InputRule(upperCase_, validatedLongest_, this));
 }
 
 void TEdit::SetLengthLimit(int longest)
 {
-    setValidator(new LengthLimit(longest, this));
-    connect(this, &QLineEdit::inputRejected, this, &TEdit::TooLong);
+    longest_ = longest;
+    validatedLongest_ = longest;
+    setValidator(new InputRule(upperCase_, validatedLongest_, this));
+    connect(this, &QLineEdit::inputRejected, this, &TEdit::TooLong, Qt::UniqueConnection);
+}
+
+void TEdit::SetPasteLimit(int longest)
+{
+    longest_ = longest;
+}
+
+bool TEdit::Refuses(qsizetype incoming)
+{
+    if (longest_ < 0 || isReadOnly())
+        return false;
+    if (text().size() - selectedText().size() + incoming <= longest_)
+        return false;
+    emit TooLong();
+    return true;
+}
+
+void TEdit::PasteWithinLimit()
+{
+    if (!Refuses(QApplication::clipboard()->text().size()))
+        paste();
+}
+
+void TEdit::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Paste) && Refuses(QApplication::clipboard()->text().size())) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+// The middle button pastes the X11 selection.
+void TEdit::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::MiddleButton && QApplication::clipboard()->supportsSelection() &&
+        Refuses(QApplication::clipboard()->text(QClipboard::Selection).size())) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+// Qt's own menu, with its Paste measuring first.
+void TEdit::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    if (longest_ >= 0) {
+        const QString pasteText = QCoreApplication::translate("QLineEdit", "&Paste");
+        for (QAction *action : menu->actions()) {
+            if (action->text().section(u'\t', 0, 0) != pasteText)
+                continue;
+            disconnect(action, &QAction::triggered, this, nullptr);
+            connect(action, &QAction::triggered, this, &TEdit::PasteWithinLimit);
+        }
+    }
+    menu->popup(event->globalPos());
 }
 
 void TEdit::SetResult()
@@ -439,6 +497,11 @@ void TEdit::inputMethodEvent(QInputMethodEvent *event)
         event->ignore();
         return;
     }
+    const qsizetype incoming = event->commitString().size() - std::max(0, event->replacementLength());
+    if (incoming > 0 && Refuses(incoming)) {
+        event->accept();
+        return;
+    }
     QLineEdit::inputMethodEvent(event);
 }
 
@@ -462,7 +525,9 @@ void TEdit::dragMoveEvent(QDragMoveEvent *event)
 
 void TEdit::dropEvent(QDropEvent *event)
 {
-    if (result_) {
+    const bool tooLong = !result_ && event->mimeData() != nullptr && event->mimeData()->hasText() &&
+                         Refuses(event->mimeData()->text().size());
+    if (result_ || tooLong) {
         event->ignore();
         return;
     }

@@ -35,12 +35,21 @@ public:
     // "AB". Every character keeps its place, so the caret does not move.
     void SetUpperCase();
 
-    // A change by the user (keys, paste, drop, an input method, undo) that
-    // would leave more than longest characters is refused as it arrives: the
-    // text stays as it was, textChanged is not emitted, TooLong is. The check
-    // costs the same for a megabyte as for one character. setText() is not
-    // checked.
+    // A change by the user (keys, paste from the keyboard, the context menu
+    // or the middle button, drop, an input method, undo) that would leave
+    // more than longest characters is refused: the text stays as it was,
+    // textChanged is not emitted, TooLong is. A paste, drop or commit string
+    // is measured before it is taken, so a megabyte costs no more than one
+    // character. setText() is not checked. Combines with SetUpperCase().
+    // TooLong may be emitted from inside the edit's own change: its handler
+    // must leave the edit alone.
     void SetLengthLimit(int longest);
+
+    // Only a paste, drop or commit string that would leave more than longest
+    // characters is refused, measured before it is taken, with TooLong,
+    // which comes from outside the edit's own change (its handler may set
+    // the text); keys and everything else go through as they are.
+    void SetPasteLimit(int longest);
 
     // Makes this edit a result: read-only, and nothing but setText() alters
     // its text, neither a key, a dead key or compose sequence, an input
@@ -65,11 +74,21 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void FollowPalette();
+    // Whether incoming characters, in place of the selection, would pass the
+    // limit; if so, emits TooLong.
+    bool Refuses(qsizetype incoming);
+    void PasteWithinLimit();
 
     bool result_ = false;
+    bool upperCase_ = false;
+    int longest_ = -1;          // for pastes, drops and commits; -1: none
+    int validatedLongest_ = -1; // for every change; -1: none
 };
 
 // A push button that also answers the mnemonic letter of any button of its

@@ -104,13 +104,13 @@ void TForm1::CreateControls()
     GroupBox1 = CreateGroupBox(u"GroupBox1"_s, {12, 4, 233, 145}, u"Input"_s, {},
                                u"The five inputs with their mode buttons"_s);
     Button1 = CreateModeButton(u"Button1"_s, {8, 16}, u"Decimal"_s, kDecimal.modeText, &TForm1::Button1Click);
-    Edit1 = CreateInput(u"Edit1"_s, {56, 16}, u"Input decimal"_s, &TForm1::Edit1Change);
+    Edit1 = CreateNumberInput(kDecimal, u"Edit1"_s, {56, 16}, u"Input decimal"_s);
     Button2 = CreateModeButton(u"Button2"_s, {8, 40}, u"Binary"_s, kBinary.modeText, &TForm1::Button2Click);
     Button3 = CreateModeButton(u"Button3"_s, {8, 64}, u"Octal"_s, kOctal.modeText, &TForm1::Button3Click);
     Button4 = CreateModeButton(u"Button4"_s, {8, 88}, u"Hex"_s, kHex.modeText, &TForm1::Button4Click);
-    Edit3 = CreateInput(u"Edit3"_s, {56, 40}, u"Input binary"_s, &TForm1::Edit3Change);
-    Edit5 = CreateInput(u"Edit5"_s, {56, 64}, u"Input octal"_s, &TForm1::Edit5Change);
-    Edit7 = CreateInput(u"Edit7"_s, {56, 88}, u"Input hexadecimal"_s, &TForm1::Edit7Change);
+    Edit3 = CreateNumberInput(kBinary, u"Edit3"_s, {56, 40}, u"Input binary"_s);
+    Edit5 = CreateNumberInput(kOctal, u"Edit5"_s, {56, 64}, u"Input octal"_s);
+    Edit7 = CreateNumberInput(kHex, u"Edit7"_s, {56, 88}, u"Input hexadecimal"_s);
     AsTEdit(Edit7)->SetUpperCase();
     Button5 = CreateModeButton(u"Button5"_s, {8, 112}, u"ASCII"_s, kAsciiMode, &TForm1::Button5Click);
     Edit9 = CreateInput(u"Edit9"_s, {56, 112}, u"Input short text or character"_s, &TForm1::Edit9Change);
@@ -207,6 +207,15 @@ QLineEdit *TForm1::CreateInput(const QString &name, const QPoint &place, const Q
     edit->setAccessibleName(hint);
     edit->setAccessibleDescription(hint);
     connect(edit, &QLineEdit::textChanged, this, change);
+    return edit;
+}
+
+QLineEdit *TForm1::CreateNumberInput(const NumberRow &row, const QString &name, const QPoint &place,
+                                     const QString &hint)
+{
+    auto *edit = AsTEdit(CreateInput(name, place, hint, row.change));
+    edit->SetPasteLimit(row.longest);
+    connect(edit, &TEdit::TooLong, this, [this, &row] { NumberTooLong(row); });
     return edit;
 }
 
@@ -317,7 +326,9 @@ void TForm1::NumberChange(const NumberRow &row)
     try {
         // Longer than the base reads, a text overflows whatever it holds; a
         // character beyond the 16-bit range takes two and has no 8-bit code.
-        // Failing on the length alone spares reading a megabyte to fail.
+        // Failing on the length alone spares reading a long text to fail
+        // (the input refuses a longer paste before it takes it, but a
+        // keystroke, an undo or setText() can still bring one).
         if (text.size() > row.longest)
             throw radixo::ConversionError();
         const std::string digits = EightBitInput(text);
@@ -342,6 +353,12 @@ void TForm1::NumberChange(const NumberRow &row)
         Panel1->setText(kWrongInput);
         input->setText(QString());
     }
+}
+
+void TForm1::NumberTooLong(const NumberRow &row)
+{
+    Panel1->setText(kWrongInput);
+    (this->*row.input)->setText(QString());
 }
 
 void TForm1::Edit1Change()

@@ -13,8 +13,10 @@
 //   handler nested, to its end, before it returns; the same text runs
 //   nothing. Edit7 turns letters into capitals as they arrive, setText()
 //   included. Edit9 refuses a text longer than kLongestText as it arrives
-//   and then runs Edit9TooLong instead of its change handler; no other edit
-//   has a length limit.
+//   and then runs Edit9TooLong instead of its change handler. A number
+//   input does not take in a paste, drop or commit string that would make
+//   it longer than its base reads (where its change handler would fail it)
+//   and fails it as wrong input at once. The results have no length limit.
 // - An edit that gets the focus from code or from the keyboard has its whole
 //   text selected.
 // - setToolTip() sets a control's hint: only the part before a first "|"
@@ -142,6 +144,9 @@ private:
     static const NumberRow kHex;
 
     void NumberChange(const NumberRow &row);
+    // Wrong input, as the change handler finds it, for a text too long to
+    // read, refused before it reached the input.
+    void NumberTooLong(const NumberRow &row);
     void ModeClick(const NumberRow &row);
     void ModeClick(QStringView status, QLineEdit *input, void (TForm1::*change)());
 
@@ -154,6 +159,8 @@ private:
                                   QStringView modeText, void (TForm1::*click)());
     QLineEdit *CreateInput(const QString &name, const QPoint &place, const QString &hint,
                            void (TForm1::*change)());
+    QLineEdit *CreateNumberInput(const NumberRow &row, const QString &name, const QPoint &place,
+                                 const QString &hint);
     QLineEdit *CreateResult(const QString &name, const QPoint &place, const QString &what,
                             const QString &hint, void (TForm1::*dblClick)());
     void Place(QWidget *control, const QString &name, const QRect &designed);

@@ -9,7 +9,10 @@
 #include <QClipboard>
 #include <QHelpEvent>
 #include <QInputMethodEvent>
+#include <QMenu>
 #include <QMimeData>
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -608,6 +611,9 @@ void ConversionHandlersTest::tooLongTextRefused_data()
     QTest::newRow("1 MB pasted after AB, AB kept") << u"AB"_s << u"paste"_s << kMegabyte << true;
     QTest::newRow("10 MB pasted after AB, AB kept") << u"AB"_s << u"paste"_s << 10 * kMegabyte << true;
     QTest::newRow("1 MB dropped") << u"AB"_s << u"drop"_s << kMegabyte << true;
+    QTest::newRow("1 MB pasted from the context menu") << u"AB"_s << u"menu paste"_s << kMegabyte << true;
+    QTest::newRow("at the limit pasted from the context menu") << QString() << u"menu paste"_s
+                                                                << qsizetype(kLongest) << false;
     QTest::newRow("1 MB as an input-method commit") << u"AB"_s << u"commit"_s << kMegabyte << true;
     QTest::newRow("pasted over all of a long text, within the limit")
         << QString(kLongest, u'q') << u"paste over"_s << qsizetype(kLongest) << false;
@@ -641,6 +647,18 @@ void ConversionHandlersTest::tooLongTextRefused()
         Paste(edit, text);
     } else if (how == u"type") {
         QTest::keyClick(edit, 'z');
+    } else if (how == u"menu paste") {
+        QApplication::clipboard()->setText(text);
+        const QPoint at(4, edit->height() / 2);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, edit->mapToGlobal(at));
+        QApplication::sendEvent(edit, &event);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        const QString pasteText = QApplication::translate("QLineEdit", "&Paste");
+        for (QAction *action : menu->actions())
+            if (action->text().section(u'\t', 0, 0) == pasteText)
+                action->trigger();
+        menu->close();
     } else if (how == u"drop") {
         QMimeData data;
         data.setText(text);
@@ -683,6 +701,7 @@ void ConversionHandlersTest::megabytesIntoNumberInputs_data()
     QTest::newRow("10 MB of binary ones") << u"Edit3"_s << QChar(u'1') << 10 * kMegabyte;
     QTest::newRow("10 MB of octal sevens") << u"Edit5"_s << QChar(u'7') << 10 * kMegabyte;
     QTest::newRow("10 MB of small hexadecimal f") << u"Edit7"_s << QChar(u'f') << 10 * kMegabyte;
+    QTest::newRow("one decimal digit past the limit") << u"Edit1"_s << QChar(u'1') << qsizetype(4933);
 }
 
 // Far beyond its limit a number input fails as one character past it does:

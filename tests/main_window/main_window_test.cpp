@@ -563,13 +563,14 @@ void MainWindowTest::noLengthLimit_data()
     QTest::newRow("a text input of 100000 characters from code") << u"Edit9"_s << u"assign"_s << 100000;
     QTest::newRow("a binary listing nine characters per character")
         << u"Edit4"_s << u"assign"_s << 9 * 100000;
-    QTest::newRow("pasting beyond 32767 characters") << u"Edit1"_s << u"paste"_s << 40000;
+    QTest::newRow("assigning beyond 32767 characters to a number input") << u"Edit1"_s << u"assign"_s << 40000;
     QTest::newRow("typing the 32768th character") << u"Edit3"_s << u"type"_s << 32768;
 }
 
 // Qt cuts a line edit at 32767 characters by default; here the change
 // handler gets the whole text (and a number input then fails it as too
-// long). Only Edit9 has a limit of the window's own.
+// long). Edit9's limit and the number inputs' refusal of overlong pastes
+// are the window's own, tested with the conversions.
 void MainWindowTest::noLengthLimit()
 {
     QFETCH(QString, edit);
@@ -952,7 +953,8 @@ void MainWindowTest::expiredTipStaysAway()
     clock.start();
     QVERIFY(ShowTipOf(result));
     QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 4000);
-    QVERIFY2(clock.elapsed() >= 2400, qPrintable(QString::number(clock.elapsed())));
+    // Qt's coarse timers may fire up to 5 % early.
+    QVERIFY2(clock.elapsed() >= 2300, qPrintable(QString::number(clock.elapsed())));
 
     // The pointer moves a little and rests again on the same result.
     QVERIFY(!ShowTipOf(result));
