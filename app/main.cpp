@@ -11,6 +11,7 @@ int main(int argc, char *argv[])
     if (!radixo::DisplayAvailable())
         return EXIT_FAILURE;
     QApplication application(argc, argv);
+    radixo::LoadToolkitTranslation(); // without it, Qt's own texts stay English
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/radixo.ico")));
     QApplication::setApplicationName(QStringLiteral("Radixo"));
     QApplication::setDesktopFileName(QStringLiteral("org.radixo.Radixo"));

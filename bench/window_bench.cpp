@@ -2,7 +2,15 @@
 // input, timed from the key event to the painted window; beside each, the
 // baseline of assigning the same final texts to plain line edits of the same
 // size and painting them. Prints the medians and their ratio.
+//
+// Then what sets and checks Edit9's length limit: a keystroke into Edit9 at
+// lengths around and beyond it (the limit lifted for the measurement), with
+// the process's peak memory; and pastes of 1 MB and 10 MB into Edit9 and
+// Edit1, each in a process of its own, timed until the window answers again
+// (the paste handled, the window painted, a posted event delivered), with
+// the process's peak memory before and after.
 // Run by hand: QT_QPA_PLATFORM=offscreen build/dev/bench/window_bench
+#include "main_window/controls_p.h"
 #include "main_window/main_window.h"
 
 #include <QApplication>
@@ -10,7 +18,11 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTest>
+#include <QTimer>
+
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <array>
@@ -163,11 +175,106 @@ Step Baseline(PlainWindow &plain, std::size_t inputIndex, const Texts &before, c
             }};
 }
 
+// The process's peak resident memory so far, in MB.
+double PeakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// Delivers what is pending, then waits until an event posted now has been
+// delivered: the window answers the user again.
+void WaitUntilAnswering()
+{
+    bool answered = false;
+    QTimer::singleShot(0, [&answered] { answered = true; });
+    while (!answered)
+        QApplication::processEvents(QEventLoop::AllEvents);
+}
+
+// A keystroke into Edit9 after length - 1 characters, its median time to the
+// painted window over a few runs, and the peak memory after them. The
+// validator is taken away so that lengths beyond the limit can be measured.
+void MeasureEdit9Lengths(TForm1 &form)
+{
+    form.Edit9->setValidator(nullptr);
+    std::printf("\n%-28s %12s %12s\n", "Edit9 keystroke at", "ms", "peak MB");
+    for (const int length : {1000, 2000, 5000, 10000, 20000, 50000, 100000}) {
+        const QString full = RandomText(length);
+        const QString before = full.left(length - 1);
+        const Step keystroke{[&] {
+                                 form.Edit9->setText(before);
+                                 form.Edit9->setFocus();
+                                 form.Edit9->end(false);
+                                 PaintAll(form);
+                             },
+                             [&] {
+                                 QTest::keyClick(form.Edit9, 'x');
+                                 PaintPending(form);
+                             }};
+        std::vector<double> times;
+        for (int run = 0; run < 7; ++run)
+            times.push_back(Milliseconds(keystroke));
+        std::printf("%-28s %12.1f %12.0f\n", qPrintable(QStringLiteral("%1 chars").arg(length)), Median(times),
+                    PeakMegabytes());
+    }
+}
+
+// One paste into a fresh window, as "--paste EditN bytes": prints the time
+// until the window answers and the peak memory before and after.
+int PasteOnce(const QString &editName, qsizetype length)
+{
+    TForm1 form;
+    auto *edit = form.findChild<QLineEdit *>(editName);
+    if (edit == nullptr)
+        return 1;
+    const QString text = editName == QLatin1String("Edit9") ? RandomText(static_cast<int>(length))
+                                                             : RandomDigits(10, static_cast<int>(length));
+    QApplication::clipboard()->setText(text);
+    edit->setFocus();
+    PaintAll(form);
+    WaitUntilAnswering();
+    const double before = PeakMegabytes();
+
+    QElapsedTimer clock;
+    clock.start();
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    PaintPending(form);
+    WaitUntilAnswering();
+    const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    std::printf("%.1f %.0f %.0f %lld\n", ms, before, PeakMegabytes(), static_cast<long long>(edit->text().size()));
+    return 0;
+}
+
+void MeasurePastes(const QString &program)
+{
+    std::printf("\n%-28s %12s %12s %12s %12s\n", "paste", "answers ms", "MB before", "peak MB", "chars kept");
+    for (const char *editName : {"Edit9", "Edit1"}) {
+        for (const qsizetype length : {qsizetype(1) << 20, qsizetype(10) << 20}) {
+            QProcess child;
+            child.start(program, {QStringLiteral("--paste"), QLatin1String(editName), QString::number(length)});
+            child.waitForFinished(300000);
+            const QStringList figures = QString::fromLatin1(child.readAllStandardOutput()).split(u' ');
+            const QString name = QStringLiteral("%1, %2 MB").arg(QLatin1String(editName)).arg(length >> 20);
+            if (figures.size() < 4) {
+                std::printf("%-28s failed (exit %d)\n", qPrintable(name), child.exitCode());
+                continue;
+            }
+            std::printf("%-28s %12s %12s %12s %12s\n", qPrintable(name), qPrintable(figures[0]),
+                        qPrintable(figures[1]), qPrintable(figures[2]), qPrintable(figures[3].trimmed()));
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    if (argc == 4 && QLatin1String(argv[1]) == QLatin1String("--paste"))
+        return PasteOnce(QString::fromLatin1(argv[2]), QString::fromLatin1(argv[3]).toLongLong());
+
     TForm1 form;
     PlainWindow plain(form);
     plain.show();
@@ -218,7 +325,7 @@ int main(int argc, char **argv)
     }
 
     {
-        const QString text = RandomText(10000);
+        const QString text = RandomText(TForm1::kLongestText);
         QApplication::clipboard()->setText(text);
         form.Edit9->clear();
         const Texts shownBefore = Snapshot(form.Edit9, form);
@@ -238,7 +345,7 @@ int main(int argc, char **argv)
                              PaintPending(form);
                          }};
         Row row;
-        row.name = QStringLiteral("Edit9 paste, 10000 chars");
+        row.name = QStringLiteral("Edit9 paste, %1 chars").arg(TForm1::kLongestText);
         Milliseconds(paste);
         if (form.Edit9->text() != text)
             std::fprintf(stderr, "Edit9: the paste was not taken\n");
@@ -251,5 +358,9 @@ int main(int argc, char **argv)
     for (const Row &row : rows)
         std::printf("%-28s %12.3f %12.3f %7.2fx\n", qPrintable(row.name), row.handler,
                     row.baseline, row.handler / row.baseline);
+    std::fflush(stdout);
+
+    MeasurePastes(QApplication::applicationFilePath());
+    MeasureEdit9Lengths(form);
     return 0;
 }

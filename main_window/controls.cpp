@@ -1,20 +1,30 @@
 #include "main_window/controls_p.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QIconEngine>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLayout>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPolygonF>
 #include <QProxyStyle>
 #include <QScreen>
@@ -24,6 +34,8 @@
 #include <QToolTip>
 #include <QValidator>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 using namespace Qt::Literals::StringLiterals;
@@ -38,22 +50,77 @@ constexpr int kDesignedZeroHeight = 13;
 
 // ---------------------------------------------------------------- edits
 
-// Capitals as the text arrives. A validator sees every change (keys, paste,
-// drop, undo, setText) before the line edit takes it and emits textChanged,
-// so the lower-case text is never shown or signalled.
-class UpperCaseValidator : public QValidator {
+// Capitals as the text arrives, and a length that is refused. A validator
+// sees every change (keys, paste, drop, undo, setText) before the line edit
+// takes it and emits textChanged, so the lower-case text is never shown or
+// signalled; a text it calls Invalid Qt takes back as a whole, emitting
+// inputRejected.
+class InputRule : public QValidator {
 public:
-    using QValidator::QValidator;
+    InputRule(bool upperCase, int longest, QObject *parent)
+        : QValidator(parent), upperCase_(upperCase), longest_(longest)
+    {
+    }
 
     State validate(QString &input, int & /*pos*/) const override
     {
-        // One code unit for one: "ß" stays "ß" rather than growing to "SS",
-        // so positions and the caret stay where they were.
-        for (QChar &ch : input)
-            ch = ch.toUpper();
+        if (longest_ >= 0 && input.size() > longest_)
+            return Invalid;
+        if (upperCase_) {
+            // One code unit for one: "ß" stays "ß" rather than growing to
+            // "SS", so positions and the caret stay where they were.
+            for (QChar &ch : input)
+                ch = ch.toUpper();
+        }
         return Acceptable;
     }
+
+private:
+    bool upperCase_;
+    int longest_;
 };
+
+// ---------------------------------------------------------------- result colours
+
+// Relative luminance and contrast ratio as the accessibility guidelines
+// define them: 1 for equal colours, 21 for black on white.
+double Luminance(const QColor &colour)
+{
+    const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
+}
+
+double Contrast(const QColor &a, const QColor &b)
+{
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+constexpr double kResultsApart = 1.35;
+constexpr double kReadable = 4.5;
+
+// base moved towards text in small steps: a light background darkens, a
+// dark one lightens, a high-contrast one takes a tint of its text colour.
+QColor ResultBackground(const QColor &base, const QColor &text)
+{
+    const QColor from = base.toRgb();
+    const QColor to = text.toRgb();
+    const auto towards = [](float a, float b, float t) { return a + t * (b - a); };
+    QColor chosen = from;
+    for (int step = 1; step <= 50; ++step) {
+        const float t = static_cast<float>(step) / 100.0F;
+        const QColor mixed = QColor::fromRgbF(towards(from.redF(), to.redF(), t), towards(from.greenF(), to.greenF(), t),
+                                              towards(from.blueF(), to.blueF(), t));
+        if (Contrast(text, mixed) < kReadable && step > 1)
+            break;
+        chosen = mixed;
+        if (Contrast(mixed, from) >= kResultsApart)
+            break;
+    }
+    return chosen;
+}
 
 // ---------------------------------------------------------------- close button
 
@@ -139,30 +206,131 @@ QString PlainTip(const QString &text)
     return u"<p style='white-space:pre'>"_s + text.toHtmlEscaped() + u"</p>"_s;
 }
 
+// Hides a tool tip at once. QToolTip::hideText() lets it stand 300 ms
+// longer, as when the pointer leaves; after a key press it would stand over
+// the next row, showing a result that is gone.
+void HideHintNow()
+{
+    QToolTip::hideText();
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->windowType() == Qt::ToolTip && window->isVisible())
+            window->close();
+    }
+}
+
+// Keys that only change what other keys do.
+bool IsModifierKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_Mode_switch:
+        return true;
+    default:
+        return false;
+    }
+}
+
 class HintRule : public QObject {
 public:
     using QObject::QObject;
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::ToolTip || !watched->isWidgetType())
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+            // ShortcutOverride comes first, also for a key that a shortcut
+            // then takes (Alt+S, F1) and that never arrives as a KeyPress.
+            if (!IsModifierKey(static_cast<QKeyEvent *>(event)->key()))
+                HideOnKey();
             return false;
-        auto *widget = static_cast<QWidget *>(watched);
+        case QEvent::InputMethod:
+            // A dead key or compose sequence arrives as input-method text.
+            HideOnKey();
+            return false;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            shownFor_ = nullptr;
+            return false;
+        case QEvent::Leave:
+            if (watched == shownFor_)
+                shownFor_ = nullptr;
+            return false;
+        case QEvent::ToolTip:
+            return watched->isWidgetType() && ShowHint(static_cast<QWidget *>(watched), event);
+        default:
+            return false;
+        }
+    }
+
+private:
+    void HideOnKey()
+    {
+        if (QToolTip::isVisible())
+            HideHintNow();
+        shownFor_ = nullptr;
+    }
+
+    bool ShowHint(QWidget *widget, QEvent *event)
+    {
         const QString hint = widget->toolTip();
         if (hint.isEmpty())
             return false; // Qt hands the event on to the parent.
+        event->accept(); // Handled, shown or not: the parent stays quiet.
+
+        // Gone, though neither a key, a button nor the pointer's leaving
+        // hid it: it has shown its time, and stays away until the pointer
+        // has left.
+        if (widget == shownFor_ && !QToolTip::isVisible())
+            return true;
 
         const QString shown = hint.section(u'|', 0, 0);
         if (shown.isEmpty()) {
             QToolTip::hideText();
-        } else {
-            const auto *help = static_cast<QHelpEvent *>(event);
-            QToolTip::showText(help->globalPos(), PlainTip(shown), widget, QRect(), kHintShowMs);
+            return true;
         }
-        event->accept(); // Handled, shown or not: the parent stays quiet.
+        const auto *help = static_cast<QHelpEvent *>(event);
+        shownFor_ = widget;
+        QToolTip::showText(help->globalPos(), PlainTip(shown), widget, QRect(), kHintShowMs);
         return true;
     }
+
+    // The control whose hint showed last, until a key, a button or the
+    // pointer's leaving it.
+    QPointer<QWidget> shownFor_;
 };
+
+// ---------------------------------------------------------------- status line
+
+class StatusLineAccessible : public QAccessibleWidget {
+public:
+    explicit StatusLineAccessible(QWidget *panel) : QAccessibleWidget(panel, QAccessible::StatusBar) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name)
+            return static_cast<const QLabel *>(widget())->text();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface *StatusLineFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(TPanel::staticMetaObject.className()) && object->isWidgetType())
+        return new StatusLineAccessible(static_cast<QWidget *>(object));
+    return nullptr;
+}
 
 // ---------------------------------------------------------------- information box
 
@@ -183,12 +351,37 @@ protected:
     void showEvent(QShowEvent *event) override
     {
         QMessageBox::showEvent(event); // Lays the box out: its size is known after.
-        if (const QScreen *where = screen())
-            setGeometry(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, size(),
-                                            where->availableGeometry()));
+        const QScreen *where = screen();
+        if (where == nullptr)
+            return;
+        FitMessage(where->geometry().width() / 2);
+        setGeometry(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, size(), where->availableGeometry()));
     }
 
 private:
+    // Qt's message box wraps its text once it is wider than 500 pixels; here
+    // a line wraps only where it would pass widest.
+    void FitMessage(int widest)
+    {
+        auto *label = findChild<QLabel *>(u"qt_msgbox_label"_s);
+        if (label == nullptr || layout() == nullptr)
+            return;
+        label->setWordWrap(false);
+        const int natural = label->sizeHint().width();
+        if (natural > widest) {
+            label->setWordWrap(true);
+            label->setFixedWidth(widest);
+        } else {
+            label->setFixedWidth(natural);
+        }
+        layout()->invalidate();
+        layout()->activate();
+        const int width = layout()->totalMinimumSize().width();
+        const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
+                                                         : layout()->totalMinimumSize().height();
+        setFixedSize(width, height);
+    }
+
     QString AsText() const
     {
         const QString rule = u"---------------------------\n"_s;
@@ -210,7 +403,156 @@ TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
 
 void TEdit::SetUpperCase()
 {
-    setValidator(new UpperCaseValidator(this));
+    upperCase_ = true;
+    setValidator(new InputRule(upperCase_, validatedLongest_, this));
+}
+
+void TEdit::SetLengthLimit(int longest)
+{
+    longest_ = longest;
+    validatedLongest_ = longest;
+    setValidator(new InputRule(upperCase_, validatedLongest_, this));
+    connect(this, &QLineEdit::inputRejected, this, &TEdit::TooLong, Qt::UniqueConnection);
+}
+
+void TEdit::SetPasteLimit(int longest)
+{
+    longest_ = longest;
+}
+
+bool TEdit::Refuses(qsizetype incoming)
+{
+    if (longest_ < 0 || isReadOnly())
+        return false;
+    if (text().size() - selectedText().size() + incoming <= longest_)
+        return false;
+    emit TooLong();
+    return true;
+}
+
+void TEdit::PasteWithinLimit()
+{
+    if (!Refuses(QApplication::clipboard()->text().size()))
+        paste();
+}
+
+void TEdit::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Paste) && Refuses(QApplication::clipboard()->text().size())) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+// The middle button pastes the X11 selection.
+void TEdit::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::MiddleButton && QApplication::clipboard()->supportsSelection() &&
+        Refuses(QApplication::clipboard()->text(QClipboard::Selection).size())) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+// Qt's own menu, with its Paste measuring first.
+void TEdit::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    if (longest_ >= 0) {
+        const QString pasteText = QCoreApplication::translate("QLineEdit", "&Paste");
+        for (QAction *action : menu->actions()) {
+            if (action->text().section(u'\t', 0, 0) != pasteText)
+                continue;
+            disconnect(action, &QAction::triggered, this, nullptr);
+            connect(action, &QAction::triggered, this, &TEdit::PasteWithinLimit);
+        }
+    }
+    menu->popup(event->globalPos());
+}
+
+void TEdit::SetResult()
+{
+    result_ = true;
+    setReadOnly(true);
+    setAcceptDrops(false);
+    // Qt's read-only line edit still tells the input method it takes text,
+    // and inserts what the input method commits.
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    FollowPalette();
+}
+
+QVariant TEdit::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    if (result_ && query == Qt::ImEnabled)
+        return false;
+    return QLineEdit::inputMethodQuery(query);
+}
+
+void TEdit::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (result_) {
+        event->ignore();
+        return;
+    }
+    const qsizetype incoming = event->commitString().size() - std::max(0, event->replacementLength());
+    if (incoming > 0 && Refuses(incoming)) {
+        event->accept();
+        return;
+    }
+    QLineEdit::inputMethodEvent(event);
+}
+
+void TEdit::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (result_) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::dragEnterEvent(event);
+}
+
+void TEdit::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (result_) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::dragMoveEvent(event);
+}
+
+void TEdit::dropEvent(QDropEvent *event)
+{
+    const bool tooLong = !result_ && event->mimeData() != nullptr && event->mimeData()->hasText() &&
+                         Refuses(event->mimeData()->text().size());
+    if (result_ || tooLong) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::dropEvent(event);
+}
+
+void TEdit::changeEvent(QEvent *event)
+{
+    QLineEdit::changeEvent(event);
+    if (result_ && event->type() == QEvent::PaletteChange)
+        FollowPalette();
+}
+
+// Setting the colour raises another PaletteChange, which finds the colour
+// already right and stops.
+void TEdit::FollowPalette()
+{
+    const QPalette around = parentWidget() != nullptr ? parentWidget()->palette() : QApplication::palette();
+    QPalette own = palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const QColor background = ResultBackground(around.color(group, QPalette::Base), around.color(group, QPalette::Text));
+        own.setColor(group, QPalette::Base, background);
+    }
+    if (own != palette())
+        setPalette(own);
 }
 
 void TEdit::focusInEvent(QFocusEvent *event)
@@ -296,6 +638,20 @@ void TGroupBox::paintEvent(QPaintEvent * /*event*/)
 TPanel::TPanel(QWidget *parent) : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(StatusLineFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+}
+
+void TPanel::setText(const QString &text)
+{
+    if (text == QLabel::text())
+        return;
+    QLabel::setText(text);
+    QAccessibleEvent changed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void TPanel::paintEvent(QPaintEvent * /*event*/)

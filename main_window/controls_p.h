@@ -1,8 +1,10 @@
 // The controls of the window and the few toolkit behaviours that Qt does not
 // have by itself: select-all on keyboard and code focus, capitals as typed,
-// a clickable status line, buttons that answer their mnemonic letter alone,
-// the close button with its door, the hint rule for tooltips, the window
-// font with its scale, and the information box. Private to main_window/.
+// results that nothing alters, a length limit that refuses, a clickable
+// status line that screen readers hear, buttons that answer their mnemonic
+// letter alone, the close button with its door, the hint rule for tooltips,
+// the window font with its scale, and the information box. Private to
+// main_window/.
 #pragma once
 
 #include <QGroupBox>
@@ -33,12 +35,60 @@ public:
     // "AB". Every character keeps its place, so the caret does not move.
     void SetUpperCase();
 
+    // A change by the user (keys, paste from the keyboard, the context menu
+    // or the middle button, drop, an input method, undo) that would leave
+    // more than longest characters is refused: the text stays as it was,
+    // textChanged is not emitted, TooLong is. A paste, drop or commit string
+    // is measured before it is taken, so a megabyte costs no more than one
+    // character. setText() is not checked. Combines with SetUpperCase().
+    // TooLong may be emitted from inside the edit's own change: its handler
+    // must leave the edit alone.
+    void SetLengthLimit(int longest);
+
+    // Only a paste, drop or commit string that would leave more than longest
+    // characters is refused, measured before it is taken, with TooLong,
+    // which comes from outside the edit's own change (its handler may set
+    // the text); keys and everything else go through as they are.
+    void SetPasteLimit(int longest);
+
+    // Makes this edit a result: read-only, and nothing but setText() alters
+    // its text, neither a key, a dead key or compose sequence, an input
+    // method's commit string, a drop, nor the context menu, which offers
+    // only copying and selecting. Its background is its parent's Base moved
+    // towards the Text colour until the two backgrounds stand apart (a
+    // contrast ratio of 1.35), never so far that the text would drop below
+    // 4.5 : 1 against it; it follows every later change of the palette.
+    void SetResult();
+
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
 signals:
     void DblClick();
+    void TooLong();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    void FollowPalette();
+    // Whether incoming characters, in place of the selection, would pass the
+    // limit; if so, emits TooLong.
+    bool Refuses(qsizetype incoming);
+    void PasteWithinLimit();
+
+    bool result_ = false;
+    bool upperCase_ = false;
+    int longest_ = -1;          // for pastes, drops and commits; -1: none
+    int validatedLongest_ = -1; // for every change; -1: none
 };
 
 // A push button that also answers the mnemonic letter of any button of its
@@ -78,12 +128,17 @@ protected:
 // edge of a sunken frame like the edit fields', vertically centred, cut off
 // at the right edge without an ellipsis. setText() shows the new text at the
 // next paint; repaint() draws it at once. A left click (press and release
-// on the panel) emits Click. Being a QLabel, it tells screen readers its
-// current text.
+// on the panel) emits Click. Screen readers know it as a status bar named by
+// its current text, and hear every new text.
 class TPanel : public QLabel {
     Q_OBJECT
 public:
     explicit TPanel(QWidget *parent);
+
+    // QLabel::setText(), and a change of its accessible name for screen
+    // readers when the text is a new one. (QLabel's own is not virtual:
+    // call it through a TPanel.)
+    void setText(const QString &text);
 
 signals:
     void Click();
@@ -100,10 +155,15 @@ private:
 // The hint rule, for window and every widget in it at the time of the call:
 // a hint (the tool tip text) shows after the pointer has rested 500 ms, at
 // once when moving on while one is showing, and hides after 2500 ms, on any
-// key or button, or when the pointer leaves. Only the part before a first
-// "|" shows, as plain text; when that part is empty nothing shows, not the
-// parent's hint either. A widget without a hint shows its nearest parent's.
-// Hints set later with setToolTip() follow the same rule.
+// key but a modifier alone (Shift, Ctrl, Alt, AltGr, Meta, the locks) or
+// any input-method text, on any button, or when the pointer leaves. A hint
+// that has shown its 2500 ms does not come back while the pointer stays on
+// its control; it shows again once the pointer has left and come back (a
+// hint hidden by a key or a button comes back with the next rest). Only the
+// part before a first "|" shows, as plain text; when that part is empty
+// nothing shows, not the parent's hint either. A widget without a hint
+// shows its nearest parent's. Hints set later with setToolTip() follow the
+// same rule.
 void ApplyHintRule(QWidget *window);
 
 // "MS Sans Serif" at 8.25 points (11 pixels at 96 dots per inch). Where it
@@ -116,9 +176,10 @@ QFont DesignFont();
 double DesignScale(const QFont &font, const QPaintDevice *device);
 
 // The toolkit's information box: caption "Informationen", the information
-// icon, message as plain text (each line feed starts a line), one "OK" that
-// is both default (Enter) and cancel (Esc, close box); centred on the screen,
-// modal, the parent taking no input meanwhile. Ctrl+C copies caption,
+// icon, message as plain text (each line feed starts a line, and a line
+// wraps at word boundaries only where it would be wider than half the
+// screen), one "OK" that is both default (Enter) and cancel (Esc, close
+// box); centred on the screen, modal, the parent taking no input meanwhile. Ctrl+C copies caption,
 // message and button as plain text on every platform, in the format that
 // Windows message boxes use. Returns when the box is closed.
 void ShowInformation(QWidget *parent, const QString &message);

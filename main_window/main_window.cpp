@@ -7,12 +7,17 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QLibraryInfo>
+#include <QKeySequence>
 #include <QPalette>
+#include <QShortcut>
+#include <QTranslator>
 
 #include <array>
 #include <cstddef>
 #include <initializer_list>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -47,10 +52,37 @@ TEdit *AsTEdit(QLineEdit *edit)
 
 } // namespace
 
+bool radixo::LoadToolkitTranslation()
+{
+    auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
+    if (!translator->load(u"qtbase_de"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    return QCoreApplication::installTranslator(translator.release());
+}
+
+QString TForm1::TooLongText()
+{
+    return u" This text is too long: at most %1 characters can be converted."_s.arg(kLongestText);
+}
+
+const TForm1::NumberRow TForm1::kDecimal{&TForm1::Edit1, 10, &TForm1::Edit2, u" Conversion decimal to ...",
+                                          u" Enter decimal (0..9) ...", 4932, &TForm1::Edit1Change};
+const TForm1::NumberRow TForm1::kBinary{&TForm1::Edit3, 2, &TForm1::Edit4, u" Conversion binary to ...",
+                                         u" Enter binary (0..1) ...", 16383, &TForm1::Edit3Change};
+const TForm1::NumberRow TForm1::kOctal{&TForm1::Edit5, 8, &TForm1::Edit6, u" Conversion octal to ...",
+                                        u" Enter octal (0..7) ...", 5461, &TForm1::Edit5Change};
+const TForm1::NumberRow TForm1::kHex{&TForm1::Edit7, 16, &TForm1::Edit8, u" Conversion hexadecimal to ...",
+                                      u" Enter hexadecimal (0..F) ...", 4095, &TForm1::Edit7Change};
+
+namespace {
+
+const QString kAsciiMode = u" ASCII-character to ..."_s;
+
+} // namespace
+
 TForm1::TForm1(QWidget *parent) : QWidget(parent, kFrame)
 {
     CreateControls();
-    ConnectHandlers();
     FormCreate();
 }
 
@@ -59,11 +91,9 @@ TForm1::~TForm1() = default;
 void TForm1::CreateControls()
 {
     setObjectName(u"Form1"_s);
-    const QFont font = radixo::DesignFont();
-    setFont(font);
-    const double scale = radixo::DesignScale(font, this);
-    const auto scaled = [scale](int designed) { return qRound(designed * scale); };
-    setFixedSize(scaled(kClientWidth), scaled(kClientHeight));
+    setFont(radixo::DesignFont());
+    const double scale = radixo::DesignScale(font(), this);
+    setFixedSize(qRound(kClientWidth * scale), qRound(kClientHeight * scale));
 
     QPalette face = palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
@@ -71,107 +101,57 @@ void TForm1::CreateControls()
 
     // In the order of the window's description, each group box before its
     // contents.
-    GroupBox1 = new TGroupBox(this);
-    Button1 = new TButton(GroupBox1);
-    Edit1 = new TEdit(GroupBox1);
-    Button2 = new TButton(GroupBox1);
-    Button3 = new TButton(GroupBox1);
-    Button4 = new TButton(GroupBox1);
-    Edit3 = new TEdit(GroupBox1);
-    Edit5 = new TEdit(GroupBox1);
-    Edit7 = new TEdit(GroupBox1);
-    Button5 = new TButton(GroupBox1);
-    Edit9 = new TEdit(GroupBox1);
-    GroupBox2 = new TGroupBox(this);
-    Edit2 = new TEdit(GroupBox2);
-    Edit4 = new TEdit(GroupBox2);
-    Edit6 = new TEdit(GroupBox2);
-    Edit8 = new TEdit(GroupBox2);
-    Edit10 = new TEdit(GroupBox2);
-    BitBtn1 = new TBitBtn(this, scaled(kGlyphSize));
-    Panel1 = new TPanel(this);
-
-    struct Design {
-        QWidget *control;
-        QString name;
-        int left, top, width, height;
-        QString caption;
-        QString hint;
-        // What a screen reader announces. The status line's name is its
-        // current text, which the label reports by itself.
-        QString accessibleName;
-        QString accessibleDescription;
-    };
-    const QString resultHint = u", doubleclick copies it to clipboard"_s;
-    const Design controls[] = {
-        {GroupBox1, u"GroupBox1"_s, 12, 4, 233, 145, u"Input"_s, {},
-         u"Input"_s, u"The five inputs with their mode buttons"_s},
-        {Button1, u"Button1"_s, 8, 16, kButtonWidth, kButtonHeight, u"Decimal"_s, {},
-         u"Decimal"_s, u"Conversion decimal to ..."_s},
-        {Edit1, u"Edit1"_s, 56, 16, kEditWidth, kEditHeight, {}, u"Input decimal"_s,
-         u"Input decimal"_s, u"Input decimal"_s},
-        {Button2, u"Button2"_s, 8, 40, kButtonWidth, kButtonHeight, u"Binary"_s, {},
-         u"Binary"_s, u"Conversion binary to ..."_s},
-        {Button3, u"Button3"_s, 8, 64, kButtonWidth, kButtonHeight, u"Octal"_s, {},
-         u"Octal"_s, u"Conversion octal to ..."_s},
-        {Button4, u"Button4"_s, 8, 88, kButtonWidth, kButtonHeight, u"Hex"_s, {},
-         u"Hex"_s, u"Conversion hexadecimal to ..."_s},
-        {Edit3, u"Edit3"_s, 56, 40, kEditWidth, kEditHeight, {}, u"Input binary"_s,
-         u"Input binary"_s, u"Input binary"_s},
-        {Edit5, u"Edit5"_s, 56, 64, kEditWidth, kEditHeight, {}, u"Input octal"_s,
-         u"Input octal"_s, u"Input octal"_s},
-        {Edit7, u"Edit7"_s, 56, 88, kEditWidth, kEditHeight, {}, u"Input hexadecimal"_s,
-         u"Input hexadecimal"_s, u"Input hexadecimal"_s},
-        {Button5, u"Button5"_s, 8, 112, kButtonWidth, kButtonHeight, u"ASCII"_s, {},
-         u"ASCII"_s, u"ASCII-character to ..."_s},
-        {Edit9, u"Edit9"_s, 56, 112, kEditWidth, kEditHeight, {}, u"Input short text or character"_s,
-         u"Input short text or character"_s, u"Input short text or character"_s},
-        {GroupBox2, u"GroupBox2"_s, 244, 4, 185, 145, u"Result"_s,
-         u"Doppelclick kopiert das Ergebnis in die Zwischenablage"_s,
-         u"Result"_s, u"Doppelclick kopiert das Ergebnis in die Zwischenablage"_s},
-        {Edit2, u"Edit2"_s, 8, 16, kEditWidth, kEditHeight, {}, u"Result decimal"_s + resultHint,
-         u"Result decimal"_s, u"Result decimal"_s + resultHint},
-        {Edit4, u"Edit4"_s, 8, 40, kEditWidth, kEditHeight, {}, u"Result binary"_s + resultHint,
-         u"Result binary"_s, u"Result binary"_s + resultHint},
-        {Edit6, u"Edit6"_s, 8, 64, kEditWidth, kEditHeight, {}, u"Result octal"_s + resultHint,
-         u"Result octal"_s, u"Result octal"_s + resultHint},
-        {Edit8, u"Edit8"_s, 8, 88, kEditWidth, kEditHeight, {}, u"Result hexadecimal"_s + resultHint,
-         u"Result hexadecimal"_s, u"Result hexadecimal"_s + resultHint},
-        {Edit10, u"Edit10"_s, 8, 112, kEditWidth, kEditHeight, {},
-         u"Result in ASCII (max. 255 char)"_s + resultHint,
-         u"Result in ASCII"_s, u"Result in ASCII (max. 255 char)"_s + resultHint},
-        {BitBtn1, u"BitBtn1"_s, 340, 160, 89, 28, {}, u"Close application"_s,
-         u"Schlie\u00DFen"_s, u"Close application"_s},
-        {Panel1, u"Panel1"_s, 12, 160, 321, 28, {}, u"Click for about box"_s,
-         {}, u"Click for about box"_s},
-    };
-    for (const Design &design : controls) {
-        QWidget *control = design.control;
-        control->setObjectName(design.name);
-        control->setGeometry(scaled(design.left), scaled(design.top), scaled(design.width), scaled(design.height));
-        if (!design.caption.isEmpty()) {
-            if (auto *box = qobject_cast<QGroupBox *>(control))
-                box->setTitle(design.caption);
-            else if (auto *button = qobject_cast<QPushButton *>(control))
-                button->setText(design.caption);
-        }
-        control->setToolTip(design.hint);
-        if (!design.accessibleName.isEmpty())
-            control->setAccessibleName(design.accessibleName);
-        control->setAccessibleDescription(design.accessibleDescription);
-    }
-    setAccessibleDescription(u"Radixo bin, octal, hex and decimal."_s);
-
+    GroupBox1 = CreateGroupBox(u"GroupBox1"_s, {12, 4, 233, 145}, u"Input"_s, {},
+                               u"The five inputs with their mode buttons"_s);
+    Button1 = CreateModeButton(u"Button1"_s, {8, 16}, u"Decimal"_s, kDecimal.modeText, &TForm1::Button1Click);
+    Edit1 = CreateNumberInput(kDecimal, u"Edit1"_s, {56, 16}, u"Input decimal"_s);
+    Button2 = CreateModeButton(u"Button2"_s, {8, 40}, u"Binary"_s, kBinary.modeText, &TForm1::Button2Click);
+    Button3 = CreateModeButton(u"Button3"_s, {8, 64}, u"Octal"_s, kOctal.modeText, &TForm1::Button3Click);
+    Button4 = CreateModeButton(u"Button4"_s, {8, 88}, u"Hex"_s, kHex.modeText, &TForm1::Button4Click);
+    Edit3 = CreateNumberInput(kBinary, u"Edit3"_s, {56, 40}, u"Input binary"_s);
+    Edit5 = CreateNumberInput(kOctal, u"Edit5"_s, {56, 64}, u"Input octal"_s);
+    Edit7 = CreateNumberInput(kHex, u"Edit7"_s, {56, 88}, u"Input hexadecimal"_s);
     AsTEdit(Edit7)->SetUpperCase();
+    Button5 = CreateModeButton(u"Button5"_s, {8, 112}, u"ASCII"_s, kAsciiMode, &TForm1::Button5Click);
+    Edit9 = CreateInput(u"Edit9"_s, {56, 112}, u"Input short text or character"_s, &TForm1::Edit9Change);
+    AsTEdit(Edit9)->SetLengthLimit(kLongestText);
+    connect(AsTEdit(Edit9), &TEdit::TooLong, this, &TForm1::Edit9TooLong);
 
-    // The results can be selected and copied, not altered, and sit on a grey
-    // of their own.
-    QPalette result = Edit2->palette();
-    result.setColor(QPalette::Base, face.color(QPalette::Button).darker(112));
-    for (QLineEdit *edit : {Edit2, Edit4, Edit6, Edit8, Edit10}) {
-        edit->setReadOnly(true);
-        edit->setPalette(result);
-    }
+    const QString resultHint = u", doubleclick copies it to clipboard"_s;
+    GroupBox2 = CreateGroupBox(u"GroupBox2"_s, {244, 4, 185, 145}, u"Result"_s,
+                               u"Doppelclick kopiert das Ergebnis in die Zwischenablage"_s,
+                               u"Doppelclick kopiert das Ergebnis in die Zwischenablage"_s);
+    Edit2 = CreateResult(u"Edit2"_s, {8, 16}, u"Result decimal"_s, u"Result decimal"_s + resultHint,
+                         &TForm1::Edit2DblClick);
+    Edit4 = CreateResult(u"Edit4"_s, {8, 40}, u"Result binary"_s, u"Result binary"_s + resultHint,
+                         &TForm1::Edit4DblClick);
+    Edit6 = CreateResult(u"Edit6"_s, {8, 64}, u"Result octal"_s, u"Result octal"_s + resultHint,
+                         &TForm1::Edit6DblClick);
+    Edit8 = CreateResult(u"Edit8"_s, {8, 88}, u"Result hexadecimal"_s, u"Result hexadecimal"_s + resultHint,
+                         &TForm1::Edit8DblClick);
+    Edit10 = CreateResult(u"Edit10"_s, {8, 112}, u"Result in ASCII"_s,
+                          u"Result in ASCII (max. 255 char)"_s + resultHint, &TForm1::Edit10DblClick);
+
+    // The close button closes the window, and with it the program, asking
+    // nothing.
+    BitBtn1 = new TBitBtn(this, qRound(kGlyphSize * scale));
+    Place(BitBtn1, u"BitBtn1"_s, {340, 160, 89, 28});
+    BitBtn1->setToolTip(u"Close application"_s);
+    BitBtn1->setAccessibleName(u"Schlie\u00DFen"_s);
+    BitBtn1->setAccessibleDescription(u"Close application"_s);
+    connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
+
+    // The status line; a screen reader hears its text as its name. F1 shows
+    // the about box as a click on it does, for those who cannot point.
+    Panel1 = new TPanel(this);
+    Place(Panel1, u"Panel1"_s, {12, 160, 321, 28});
+    Panel1->setToolTip(u"Click for about box"_s);
+    Panel1->setAccessibleDescription(u"Click for about box"_s);
+    connect(Panel1, &TPanel::Click, this, &TForm1::Panel1Click);
+    auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, &TForm1::Panel1Click);
+
+    setAccessibleDescription(u"Radixo bin, octal, hex and decimal."_s);
 
     // The tab order, round: from BitBtn1 Tab returns to Button1. The group
     // boxes and the status line take no focus.
@@ -183,31 +163,76 @@ void TForm1::CreateControls()
     radixo::ApplyHintRule(this);
 }
 
-void TForm1::ConnectHandlers()
+void TForm1::Place(QWidget *control, const QString &name, const QRect &designed)
 {
-    connect(Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
-    connect(Edit3, &QLineEdit::textChanged, this, &TForm1::Edit3Change);
-    connect(Edit5, &QLineEdit::textChanged, this, &TForm1::Edit5Change);
-    connect(Edit7, &QLineEdit::textChanged, this, &TForm1::Edit7Change);
-    connect(Edit9, &QLineEdit::textChanged, this, &TForm1::Edit9Change);
+    const double scale = radixo::DesignScale(font(), this);
+    const auto scaled = [scale](int value) { return qRound(value * scale); };
+    control->setObjectName(name);
+    control->setGeometry(scaled(designed.left()), scaled(designed.top()), scaled(designed.width()),
+                         scaled(designed.height()));
+}
 
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
-    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
-    connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+QGroupBox *TForm1::CreateGroupBox(const QString &name, const QRect &place, const QString &caption,
+                                  const QString &hint, const QString &description)
+{
+    auto *box = new TGroupBox(this);
+    Place(box, name, place);
+    box->setTitle(caption);
+    box->setToolTip(hint);
+    box->setAccessibleName(caption);
+    box->setAccessibleDescription(description);
+    return box;
+}
 
-    connect(AsTEdit(Edit2), &TEdit::DblClick, this, &TForm1::Edit2DblClick);
-    connect(AsTEdit(Edit4), &TEdit::DblClick, this, &TForm1::Edit4DblClick);
-    connect(AsTEdit(Edit6), &TEdit::DblClick, this, &TForm1::Edit6DblClick);
-    connect(AsTEdit(Edit8), &TEdit::DblClick, this, &TForm1::Edit8DblClick);
-    connect(AsTEdit(Edit10), &TEdit::DblClick, this, &TForm1::Edit10DblClick);
+// A screen reader names a mode button by its caption and describes it by
+// the status text it shows.
+QPushButton *TForm1::CreateModeButton(const QString &name, const QPoint &place, const QString &caption,
+                                      QStringView modeText, void (TForm1::*click)())
+{
+    auto *button = new TButton(GroupBox1);
+    Place(button, name, {place, QSize(kButtonWidth, kButtonHeight)});
+    button->setText(caption);
+    button->setAccessibleName(caption);
+    button->setAccessibleDescription(modeText.trimmed().toString());
+    connect(button, &QPushButton::clicked, this, click);
+    return button;
+}
 
-    connect(static_cast<TPanel *>(Panel1), &TPanel::Click, this, &TForm1::Panel1Click);
+QLineEdit *TForm1::CreateInput(const QString &name, const QPoint &place, const QString &hint,
+                               void (TForm1::*change)())
+{
+    auto *edit = new TEdit(GroupBox1);
+    Place(edit, name, {place, QSize(kEditWidth, kEditHeight)});
+    edit->setToolTip(hint);
+    edit->setAccessibleName(hint);
+    edit->setAccessibleDescription(hint);
+    connect(edit, &QLineEdit::textChanged, this, change);
+    return edit;
+}
 
-    // The close button closes the window, and with it the program, asking
-    // nothing.
-    connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
+QLineEdit *TForm1::CreateNumberInput(const NumberRow &row, const QString &name, const QPoint &place,
+                                     const QString &hint)
+{
+    auto *edit = AsTEdit(CreateInput(name, place, hint, row.change));
+    edit->SetPasteLimit(row.longest);
+    connect(edit, &TEdit::TooLong, this, [this, &row] { NumberTooLong(row); });
+    return edit;
+}
+
+// The results can be selected and copied, not altered, and sit on a
+// background of their own. A screen reader keeps the designed hint as the
+// description when the hint becomes the result.
+QLineEdit *TForm1::CreateResult(const QString &name, const QPoint &place, const QString &what,
+                                const QString &hint, void (TForm1::*dblClick)())
+{
+    auto *edit = new TEdit(GroupBox2);
+    Place(edit, name, {place, QSize(kEditWidth, kEditHeight)});
+    edit->SetResult();
+    edit->setToolTip(hint);
+    edit->setAccessibleName(what);
+    edit->setAccessibleDescription(hint);
+    connect(edit, &TEdit::DblClick, this, dblClick);
+    return edit;
 }
 
 void TForm1::FormCreate()
@@ -291,14 +316,23 @@ void ShowResult(QLineEdit *result, const QString &text)
 // the order Edit4, Edit2, Edit6, Edit8 (the input's own result left out),
 // then Edit10, then the own result, which receives the input's text as the
 // input holds it: leading zeros kept, zero-filled in the binary row.
-void TForm1::NumberChange(QLineEdit *input, int base, QLineEdit *ownResult, const QString &success)
+void TForm1::NumberChange(const NumberRow &row)
 {
+    QLineEdit *const input = this->*row.input;
+    QLineEdit *const ownResult = this->*row.ownResult;
     const QString text = input->text();
     if (text.isEmpty())
         return;
     try {
+        // Longer than the base reads, a text overflows whatever it holds; a
+        // character beyond the 16-bit range takes two and has no 8-bit code.
+        // Failing on the length alone spares reading a long text to fail
+        // (the input refuses a longer paste before it takes it, but a
+        // keystroke, an undo or setText() can still bring one).
+        if (text.size() > row.longest)
+            throw radixo::ConversionError();
         const std::string digits = EightBitInput(text);
-        const radixo::Extended value = radixo::BaseToValue(digits, base);
+        const radixo::Extended value = radixo::BaseToValue(digits, row.base);
 
         const std::pair<QLineEdit *, int> results[] = {{Edit4, 2}, {Edit2, 10}, {Edit6, 8}, {Edit8, 16}};
         for (const auto &[field, fieldBase] : results) {
@@ -313,7 +347,7 @@ void TForm1::NumberChange(QLineEdit *input, int base, QLineEdit *ownResult, cons
         // only give value again.
         ShowResult(Edit10, value < 256 ? radixo::FromEightBit(radixo::AsciiName(value)) : kNoAscii);
         ShowResult(ownResult, ownResult == Edit4 ? FromAscii(ZeroFill(digits, 4)) : text);
-        Panel1->setText(success);
+        Panel1->setText(row.successText.toString());
         Gross();
     } catch (const std::exception &) {
         Panel1->setText(kWrongInput);
@@ -321,24 +355,30 @@ void TForm1::NumberChange(QLineEdit *input, int base, QLineEdit *ownResult, cons
     }
 }
 
+void TForm1::NumberTooLong(const NumberRow &row)
+{
+    Panel1->setText(kWrongInput);
+    (this->*row.input)->setText(QString());
+}
+
 void TForm1::Edit1Change()
 {
-    NumberChange(Edit1, 10, Edit2, u" Enter decimal (0..9) ..."_s);
+    NumberChange(kDecimal);
 }
 
 void TForm1::Edit3Change()
 {
-    NumberChange(Edit3, 2, Edit4, u" Enter binary (0..1) ..."_s);
+    NumberChange(kBinary);
 }
 
 void TForm1::Edit5Change()
 {
-    NumberChange(Edit5, 8, Edit6, u" Enter octal (0..7) ..."_s);
+    NumberChange(kOctal);
 }
 
 void TForm1::Edit7Change()
 {
-    NumberChange(Edit7, 16, Edit8, u" Enter hexadecimal (0..F) ..."_s);
+    NumberChange(kHex);
 }
 
 // Lists the 8-bit code of every character in the four notations, each code
@@ -379,37 +419,49 @@ void TForm1::Edit9Change()
 
 // A mode button names its conversion, moves the focus into its input with
 // the whole text selected, and converts the input once more.
-void TForm1::ModeClick(const QString &status, QLineEdit *input, void (TForm1::*change)())
+void TForm1::ModeClick(QStringView status, QLineEdit *input, void (TForm1::*change)())
 {
-    Panel1->setText(status);
+    Panel1->setText(status.toString());
     input->setFocus();
     input->selectAll();
     (this->*change)();
 }
 
+void TForm1::ModeClick(const NumberRow &row)
+{
+    ModeClick(row.modeText, this->*row.input, row.change);
+}
+
 void TForm1::Button1Click()
 {
-    ModeClick(u" Conversion decimal to ..."_s, Edit1, &TForm1::Edit1Change);
+    ModeClick(kDecimal);
 }
 
 void TForm1::Button2Click()
 {
-    ModeClick(u" Conversion binary to ..."_s, Edit3, &TForm1::Edit3Change);
+    ModeClick(kBinary);
 }
 
 void TForm1::Button3Click()
 {
-    ModeClick(u" Conversion octal to ..."_s, Edit5, &TForm1::Edit5Change);
+    ModeClick(kOctal);
 }
 
 void TForm1::Button4Click()
 {
-    ModeClick(u" Conversion hexadecimal to ..."_s, Edit7, &TForm1::Edit7Change);
+    ModeClick(kHex);
 }
 
 void TForm1::Button5Click()
 {
-    ModeClick(u" ASCII-character to ..."_s, Edit9, &TForm1::Edit9Change);
+    ModeClick(kAsciiMode, Edit9, &TForm1::Edit9Change);
+}
+
+// Edit9 kept its text; the results and their hints stay those of the last
+// conversion.
+void TForm1::Edit9TooLong()
+{
+    Panel1->setText(TooLongText());
 }
 
 // The warning counts the decimal result's characters: 20 or more.

@@ -12,22 +12,41 @@
 // - QLineEdit::setText() with a different text runs that edit's change
 //   handler nested, to its end, before it returns; the same text runs
 //   nothing. Edit7 turns letters into capitals as they arrive, setText()
-//   included. No edit has a length limit.
+//   included. Edit9 refuses a text longer than kLongestText as it arrives
+//   and then runs Edit9TooLong instead of its change handler. A number
+//   input does not take in a paste, drop or commit string that would make
+//   it longer than its base reads (where its change handler would fail it)
+//   and fails it as wrong input at once. The results have no length limit.
 // - An edit that gets the focus from code or from the keyboard has its whole
 //   text selected.
 // - setToolTip() sets a control's hint: only the part before a first "|"
 //   shows, nothing when that part is empty (then not the parent's hint
 //   either), and a control without a hint shows its nearest parent's.
-// - Panel1->setText() sets the status line; Panel1->repaint() draws it at
-//   once.
+// - Panel1->setText() sets the status line and tells screen readers the
+//   new text; Panel1->repaint() draws it at once.
 #pragma once
 
+#include <QStringView>
 #include <QWidget>
 
 class QGroupBox;
-class QLabel;
 class QLineEdit;
+class QPoint;
 class QPushButton;
+class QRect;
+
+namespace radixo {
+
+class TPanel;
+
+// Installs Qt's own German texts (the edits' context menus and every other
+// text Qt supplies itself) from Qt's translation of its base module in Qt's
+// translations folder. Where that translation is missing it changes nothing
+// and returns false: Qt's texts stay English. Call it once the application
+// object exists.
+bool LoadToolkitTranslation();
+
+} // namespace radixo
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -38,6 +57,13 @@ public:
 
     TForm1(const TForm1 &) = delete;
     TForm1 &operator=(const TForm1 &) = delete;
+
+    // The longest text Edit9 takes. A longer one, typed, pasted, dropped or
+    // committed by an input method, is refused as it arrives: the status line
+    // shows TooLongText(), and Edit9, the results and their hints keep what
+    // they held.
+    static constexpr int kLongestText = 5000;
+    static QString TooLongText();
 
     // The controls, owned by the window. Odd edits are the inputs, even
     // edits the results of the same row: decimal, binary, octal,
@@ -60,7 +86,7 @@ public:
     QLineEdit *Edit8 = nullptr;
     QLineEdit *Edit10 = nullptr;
     QPushButton *BitBtn1 = nullptr; // "&Schließen": closes the window
-    QLabel *Panel1 = nullptr;       // the status line; a click shows the about box
+    radixo::TPanel *Panel1 = nullptr; // the status line (a QLabel); a click shows the about box
 
 private slots:
     void FormCreate();
@@ -86,6 +112,11 @@ private slots:
     void Edit8DblClick();
     void Edit10DblClick();
 
+    // A change that would have made Edit9 longer than kLongestText was
+    // refused.
+    void Edit9TooLong();
+
+    // A click on the status line, or F1 anywhere in the window.
     void Panel1Click();
 
 private:
@@ -94,10 +125,46 @@ private:
     // Each result's hint becomes its text.
     void Anzeige();
 
-    void NumberChange(QLineEdit *input, int base, QLineEdit *ownResult, const QString &success);
-    void ModeClick(const QString &status, QLineEdit *input, void (TForm1::*change)());
+    // One number input and what belongs to it, read by its change handler
+    // and its mode button.
+    struct NumberRow {
+        QLineEdit *TForm1::*input;
+        int base;
+        QLineEdit *TForm1::*ownResult;
+        QStringView modeText;    // the mode button's status text
+        QStringView successText; // the status text after a conversion
+        // The most characters the base reads: with one more, the weight of
+        // the leftmost digit overflows, whatever the digits.
+        int longest;
+        void (TForm1::*change)();
+    };
+    static const NumberRow kDecimal;
+    static const NumberRow kBinary;
+    static const NumberRow kOctal;
+    static const NumberRow kHex;
+
+    void NumberChange(const NumberRow &row);
+    // Wrong input, as the change handler finds it, for a text too long to
+    // read, refused before it reached the input.
+    void NumberTooLong(const NumberRow &row);
+    void ModeClick(const NumberRow &row);
+    void ModeClick(QStringView status, QLineEdit *input, void (TForm1::*change)());
+
+    // Each creates one control under its name at its designed place (in
+    // pixels for the designed font), gives it its caption or hint and what
+    // a screen reader says of it, and connects its handler.
+    QGroupBox *CreateGroupBox(const QString &name, const QRect &place, const QString &caption,
+                              const QString &hint, const QString &description);
+    QPushButton *CreateModeButton(const QString &name, const QPoint &place, const QString &caption,
+                                  QStringView modeText, void (TForm1::*click)());
+    QLineEdit *CreateInput(const QString &name, const QPoint &place, const QString &hint,
+                           void (TForm1::*change)());
+    QLineEdit *CreateNumberInput(const NumberRow &row, const QString &name, const QPoint &place,
+                                 const QString &hint);
+    QLineEdit *CreateResult(const QString &name, const QPoint &place, const QString &what,
+                            const QString &hint, void (TForm1::*dblClick)());
+    void Place(QWidget *control, const QString &name, const QRect &designed);
 
     void CreateControls();
-    void ConnectHandlers();
     void CopyResult(QLineEdit *result);
 };

@@ -1,12 +1,18 @@
 // Live conversion, driven through the real window on the offscreen platform:
 // pasting or typing into the inputs, the mode buttons, the rounding warning,
 // wrong input, and the results' hints.
+#include "main_window/controls_p.h"
 #include "main_window/main_window.h"
 #include "tests/main_window/shown_tip.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QHelpEvent>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,6 +34,9 @@ const QString kWarning = u" Some kind of rounding takes place if more than 18 di
 const QString kWrong = u" Wrong input or this value is too big!"_s;
 const QString kNoAscii = u" Unable to show this as ASCII!"_s;
 const QString kStart = u" Please enter values in input fields."_s;
+const QString kTooLong = TForm1::TooLongText();
+constexpr int kLongest = TForm1::kLongestText;
+constexpr qsizetype kMegabyte = 1 << 20;
 
 QString Repeat(QChar c, qsizetype n)
 {
@@ -70,6 +79,10 @@ private slots:
     void hintsFollowTheResults_data();
     void hintsFollowTheResults();
     void statusLinePaintsAtOnce();
+    void tooLongTextRefused_data();
+    void tooLongTextRefused();
+    void megabytesIntoNumberInputs_data();
+    void megabytesIntoNumberInputs();
 
 private:
     QLineEdit *Input(const QString &name) const { return form_->findChild<QLineEdit *>(name); }
@@ -579,6 +592,133 @@ void ConversionHandlersTest::statusLinePaintsAtOnce()
     PaintLog log(form_->Panel1);
     form_->Edit1->setText(Repeat(u'1', 20));
     QCOMPARE(log.painted, QStringList{kWarning});
+}
+
+void ConversionHandlersTest::tooLongTextRefused_data()
+{
+    QTest::addColumn<QString>("held");  // Edit9's text before
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<qsizetype>("length"); // of the text that arrives
+    QTest::addColumn<bool>("refused");
+
+    QTest::newRow("pasted at the limit, converted") << QString() << u"paste"_s << qsizetype(kLongest) << false;
+    QTest::newRow("pasted one past the limit, refused") << QString() << u"paste"_s << qsizetype(kLongest + 1)
+                                                       << true;
+    QTest::newRow("typed at the limit, refused, the text kept")
+        << QString(kLongest, u'q') << u"type"_s << qsizetype(1) << true;
+    QTest::newRow("typed up to the limit, converted")
+        << QString(kLongest - 1, u'q') << u"type"_s << qsizetype(1) << false;
+    QTest::newRow("1 MB pasted after AB, AB kept") << u"AB"_s << u"paste"_s << kMegabyte << true;
+    QTest::newRow("10 MB pasted after AB, AB kept") << u"AB"_s << u"paste"_s << 10 * kMegabyte << true;
+    QTest::newRow("1 MB dropped") << u"AB"_s << u"drop"_s << kMegabyte << true;
+    QTest::newRow("1 MB pasted from the context menu") << u"AB"_s << u"menu paste"_s << kMegabyte << true;
+    QTest::newRow("at the limit pasted from the context menu") << QString() << u"menu paste"_s
+                                                                << qsizetype(kLongest) << false;
+    QTest::newRow("1 MB as an input-method commit") << u"AB"_s << u"commit"_s << kMegabyte << true;
+    QTest::newRow("pasted over all of a long text, within the limit")
+        << QString(kLongest, u'q') << u"paste over"_s << qsizetype(kLongest) << false;
+}
+
+// A text longer than Edit9 takes is refused as it arrives: the status line
+// says so, Edit9 keeps its text, the results and hints stay.
+void ConversionHandlersTest::tooLongTextRefused()
+{
+    QFETCH(QString, held);
+    QFETCH(QString, how);
+    QFETCH(qsizetype, length);
+    QFETCH(bool, refused);
+
+    Paste(form_->Edit5, u"101"_s);
+    form_->Edit5->clear();
+    if (!held.isEmpty())
+        Paste(form_->Edit9, held);
+    const Results before = Shown();
+    const QString hint = form_->Edit4->toolTip();
+    const QString status = form_->Panel1->text();
+
+    const QString text(length, u'z');
+    QLineEdit *edit = form_->Edit9;
+    edit->setFocus();
+    edit->end(false);
+    if (how == u"paste") {
+        Paste(edit, text);
+    } else if (how == u"paste over") {
+        edit->selectAll();
+        Paste(edit, text);
+    } else if (how == u"type") {
+        QTest::keyClick(edit, 'z');
+    } else if (how == u"menu paste") {
+        QApplication::clipboard()->setText(text);
+        const QPoint at(4, edit->height() / 2);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, edit->mapToGlobal(at));
+        QApplication::sendEvent(edit, &event);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        const QString pasteText = QApplication::translate("QLineEdit", "&Paste");
+        for (QAction *action : menu->actions())
+            if (action->text().section(u'\t', 0, 0) == pasteText)
+                action->trigger();
+        menu->close();
+    } else if (how == u"drop") {
+        QMimeData data;
+        data.setText(text);
+        const QPoint at(edit->width() - 2, edit->height() / 2);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &move);
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &drop);
+    } else {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(edit, &commit);
+    }
+
+    if (refused) {
+        QCOMPARE(form_->Panel1->text(), kTooLong);
+        QCOMPARE(edit->text(), held);
+        QCOMPARE(Shown(), before);
+        QCOMPARE(form_->Edit4->toolTip(), hint);
+        QVERIFY(status != kTooLong);
+    } else {
+        QCOMPARE(form_->Panel1->text(), kText);
+        const QString expected = how == u"paste over" ? text : held + text;
+        QCOMPARE(edit->text(), expected);
+        QCOMPARE(form_->Edit10->text(), expected);
+        QCOMPARE(form_->Edit2->text().size(), 4 * expected.size());
+    }
+}
+
+void ConversionHandlersTest::megabytesIntoNumberInputs_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QChar>("digit");
+    QTest::addColumn<qsizetype>("length");
+
+    QTest::newRow("1 MB of decimal digits") << u"Edit1"_s << QChar(u'9') << kMegabyte;
+    QTest::newRow("10 MB of decimal zeros") << u"Edit1"_s << QChar(u'0') << 10 * kMegabyte;
+    QTest::newRow("10 MB of binary ones") << u"Edit3"_s << QChar(u'1') << 10 * kMegabyte;
+    QTest::newRow("10 MB of octal sevens") << u"Edit5"_s << QChar(u'7') << 10 * kMegabyte;
+    QTest::newRow("10 MB of small hexadecimal f") << u"Edit7"_s << QChar(u'f') << 10 * kMegabyte;
+    QTest::newRow("one decimal digit past the limit") << u"Edit1"_s << QChar(u'1') << qsizetype(4933);
+}
+
+// Far beyond its limit a number input fails as one character past it does:
+// the message, the input emptied, every result as it was.
+void ConversionHandlersTest::megabytesIntoNumberInputs()
+{
+    QFETCH(QString, input);
+    QFETCH(QChar, digit);
+    QFETCH(qsizetype, length);
+
+    Paste(form_->Edit5, u"101"_s);
+    form_->Edit5->clear();
+    QLineEdit *field = Input(input);
+    Paste(field, QString(length, digit));
+    QCOMPARE(field->text(), QString());
+    QCOMPARE(form_->Panel1->text(), kWrong);
+    QCOMPARE(Shown(), kEarlier);
 }
 
 QTEST_MAIN(ConversionHandlersTest)

@@ -1,18 +1,29 @@
 // The window, driven through its real widgets on the offscreen platform: what
 // the user sees at start, the keyboard, the tooltips, copying, the about box
-// and closing.
+// and closing, the results that nothing alters, the palettes, the screen
+// reader's status line. The screen is 1920 pixels wide (wide_screen.json),
+// wider than any width Qt's message box would cap itself at.
+#include "main_window/controls_p.h"
 #include "main_window/main_window.h"
 #include "main_window_config.h"
 #include "tests/main_window/shown_tip.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QGroupBox>
 #include <QHelpEvent>
+#include <QInputMethodEvent>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -21,6 +32,9 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include <QStyleFactory>
+
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -93,6 +107,66 @@ void HandleBoxWhenShown(SeenBox *seen, std::function<void(QMessageBox *)> close,
     });
 }
 
+// The relative luminance of a colour and the contrast ratio of two colours,
+// as the accessibility guidelines define them: 1 for equal colours, 21 for
+// black on white; 4.5 is the least for readable text.
+double Luminance(const QColor &colour)
+{
+    const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+double Contrast(const QColor &a, const QColor &b)
+{
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A palette of the given window, base and text colours, the rest derived
+// as a desktop theme would.
+QPalette Palette(const QColor &window, const QColor &base, const QColor &text)
+{
+    QPalette palette(window);
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::ButtonText, text);
+    palette.setColor(QPalette::Button, window);
+    return palette;
+}
+
+// The texts of a menu's entries as shown, without the shortcut after the tab.
+QStringList EntryTexts(const QMenu *menu, bool enabledOnly = false)
+{
+    QStringList texts;
+    for (const QAction *action : menu->actions()) {
+        if (action->isSeparator() || (enabledOnly && !action->isEnabled()))
+            continue;
+        texts << action->text().section(u'\t', 0, 0);
+    }
+    return texts;
+}
+
+// Opens the edit's context menu as a right click does, notes its entries,
+// then triggers every enabled one.
+QStringList OpenContextMenuAndTriggerAll(QLineEdit *edit, QStringList *enabled)
+{
+    const QPoint at(4, edit->height() / 2);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, edit->mapToGlobal(at));
+    QApplication::sendEvent(edit, &event);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (menu == nullptr)
+        return {};
+    const QStringList all = EntryTexts(menu);
+    *enabled = EntryTexts(menu, true);
+    const QList<QAction *> actions = menu->actions();
+    for (QAction *action : actions)
+        if (!action->isSeparator() && action->isEnabled())
+            action->trigger();
+    menu->close();
+    return all;
+}
 
 } // namespace
 
@@ -129,6 +203,22 @@ private slots:
     void closing_data();
     void closing();
 
+    void keyHidesTip_data();
+    void keyHidesTip();
+    void expiredTipStaysAway();
+    void toolkitTextsAreGerman();
+    void resultsCannotBeAltered_data();
+    void resultsCannotBeAltered();
+    void resultContextMenu_data();
+    void resultContextMenu();
+    void resultsStandApart_data();
+    void resultsStandApart();
+    void statusLineIsAnnounced();
+    void f1OpensAboutBox_data();
+    void f1OpensAboutBox();
+    void aboutBoxWrapsAtHalfTheScreen_data();
+    void aboutBoxWrapsAtHalfTheScreen();
+
 private:
     template <typename T = QWidget>
     T *Control(const QString &name) const
@@ -152,6 +242,7 @@ void MainWindowTest::initTestCase()
 {
     // As the program entry does before it creates the window.
     QApplication::setApplicationName(u"Radixo"_s);
+    radixo::LoadToolkitTranslation();
 }
 
 void MainWindowTest::init()
@@ -469,13 +560,17 @@ void MainWindowTest::noLengthLimit_data()
     QTest::addColumn<QString>("how");
     QTest::addColumn<int>("length");
 
-    QTest::newRow("a text input of 100000 characters") << u"Edit9"_s << u"assign"_s << 100000;
+    QTest::newRow("a text input of 100000 characters from code") << u"Edit9"_s << u"assign"_s << 100000;
     QTest::newRow("a binary listing nine characters per character")
         << u"Edit4"_s << u"assign"_s << 9 * 100000;
-    QTest::newRow("pasting beyond 32767 characters") << u"Edit9"_s << u"paste"_s << 40000;
-    QTest::newRow("typing the 32768th character") << u"Edit9"_s << u"type"_s << 32768;
+    QTest::newRow("assigning beyond 32767 characters to a number input") << u"Edit1"_s << u"assign"_s << 40000;
+    QTest::newRow("typing the 32768th character") << u"Edit3"_s << u"type"_s << 32768;
 }
 
+// Qt cuts a line edit at 32767 characters by default; here the change
+// handler gets the whole text (and a number input then fails it as too
+// long). Edit9's limit and the number inputs' refusal of overlong pastes
+// are the window's own, tested with the conversions.
 void MainWindowTest::noLengthLimit()
 {
     QFETCH(QString, edit);
@@ -483,19 +578,27 @@ void MainWindowTest::noLengthLimit()
     QFETCH(int, length);
 
     auto *field = Control<QLineEdit>(edit);
+    QCOMPARE(field->maxLength(), std::numeric_limits<int>::max());
     const QString text(length, u'1');
     field->setFocus();
+    QSignalSpy changes(field, &QLineEdit::textChanged);
     if (how == u"assign") {
         field->setText(text);
     } else if (how == u"paste") {
         QApplication::clipboard()->setText(text);
         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
     } else {
-        field->setText(text.left(length - 1));
+        {
+            const QSignalBlocker quiet(field);
+            field->setText(text.left(length - 1));
+        }
         field->end(false);
         QTest::keyClick(field, '1');
     }
-    QCOMPARE(field->text().size(), length);
+    QVERIFY(!changes.isEmpty());
+    // The handler, connected before the spy, may have emptied the input
+    // inside that change; the spy then records the nested change first.
+    QCOMPARE(changes.last().at(0).toString().size(), length);
 }
 
 void MainWindowTest::hintRule_data()
@@ -780,6 +883,398 @@ void MainWindowTest::closing()
     QTimer::singleShot(0, form_.get(), press);
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!form_->isVisible());
+}
+
+namespace {
+
+// Shows control's hint as Qt does once the pointer has rested on it.
+bool ShowTipOf(QWidget *control)
+{
+    const QPoint at = control->rect().center();
+    QHelpEvent help(QEvent::ToolTip, at, control->mapToGlobal(at));
+    QApplication::sendEvent(control, &help);
+    return QToolTip::isVisible();
+}
+
+} // namespace
+
+void MainWindowTest::keyHidesTip_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("hides");
+
+    QTest::newRow("a digit typed into another input hides it") << u"Edit1"_s << int(Qt::Key_5) << u"5"_s << true;
+    QTest::newRow("a key in the result under the pointer hides it") << u"Edit2"_s << int(Qt::Key_X) << u"x"_s
+                                                                    << true;
+    QTest::newRow("a cursor key hides it") << u"Edit2"_s << int(Qt::Key_Left) << QString() << true;
+    QTest::newRow("a dead key hides it") << u"Edit1"_s << int(Qt::Key_Dead_Acute) << QString() << true;
+    QTest::newRow("a function key hides it") << u"Edit3"_s << int(Qt::Key_F5) << QString() << true;
+    QTest::newRow("Tab hides it") << u"Edit1"_s << int(Qt::Key_Tab) << QString() << true;
+    QTest::newRow("a key on a button hides it") << u"Button2"_s << int(Qt::Key_Space) << u" "_s << true;
+    QTest::newRow("Shift alone keeps it") << u"Edit1"_s << int(Qt::Key_Shift) << QString() << false;
+    QTest::newRow("Ctrl alone keeps it") << u"Edit1"_s << int(Qt::Key_Control) << QString() << false;
+    QTest::newRow("Alt alone keeps it") << u"Edit1"_s << int(Qt::Key_Alt) << QString() << false;
+    QTest::newRow("AltGr alone keeps it") << u"Edit1"_s << int(Qt::Key_AltGr) << QString() << false;
+    QTest::newRow("Caps Lock keeps it") << u"Edit1"_s << int(Qt::Key_CapsLock) << QString() << false;
+}
+
+// The pointer rests on Edit2 while the keyboard works elsewhere: the old
+// result's tooltip must not stay over the next row.
+void MainWindowTest::keyHidesTip()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(bool, hides);
+
+    form_->Edit1->setText(u"65"_s);
+    QWidget *focused = Control(focus);
+    focused->setFocus();
+    QVERIFY(ShowTipOf(form_->Edit2));
+    QCOMPARE(ShownTip(), u"65"_s);
+
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(focused, &press);
+    QCOMPARE(QToolTip::isVisible(), !hides);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(focused, &release);
+}
+
+// A tip that has shown its 2500 ms stays away while the pointer stays; once
+// the pointer has left and come back, it shows again. A tip hidden by a key
+// comes back with the next rest of the pointer.
+void MainWindowTest::expiredTipStaysAway()
+{
+    form_->Edit1->setText(u"65"_s);
+    QLineEdit *result = form_->Edit4;
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(ShowTipOf(result));
+    QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 4000);
+    // Qt's coarse timers may fire up to 5 % early.
+    QVERIFY2(clock.elapsed() >= 2300, qPrintable(QString::number(clock.elapsed())));
+
+    // The pointer moves a little and rests again on the same result.
+    QVERIFY(!ShowTipOf(result));
+    QTest::qWait(50);
+    QVERIFY(!QToolTip::isVisible());
+    QVERIFY(!ShowTipOf(result));
+
+    // On to the next result and its tip shows; back, and Edit4's shows.
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(result, &leave);
+    QVERIFY(ShowTipOf(form_->Edit6));
+    QCOMPARE(ShownTip(), u"101"_s);
+    QEvent leaveNext(QEvent::Leave);
+    QApplication::sendEvent(form_->Edit6, &leaveNext);
+    QVERIFY(ShowTipOf(result));
+    QCOMPARE(ShownTip(), u"01000001"_s);
+
+    // Hidden by a key, not expired: the next rest brings it back.
+    QTest::keyClick(form_->Edit1, Qt::Key_End);
+    QVERIFY(!QToolTip::isVisible());
+    QVERIFY(ShowTipOf(result));
+}
+
+// Qt's own texts come from its German translation when it is installed, as
+// the program loads it at start-up.
+void MainWindowTest::toolkitTextsAreGerman()
+{
+    const QString translation = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + u"/qtbase_de.qm"_s;
+    if (!QFile::exists(translation))
+        QSKIP("Qt's German translation (qt6-translations-l10n) is not installed");
+    QVERIFY(radixo::LoadToolkitTranslation());
+
+    form_->Edit1->setText(u"12"_s);
+    form_->Edit1->setFocus();
+    QStringList enabled;
+    const QStringList entries = OpenContextMenuAndTriggerAll(form_->Edit9, &enabled);
+    QCOMPARE(entries.mid(0, 7), (QStringList{u"&R\u00FCckg\u00E4ngig"_s, u"Wieder&herstellen"_s,
+                                             u"&Ausschneiden"_s, u"&Kopieren"_s, u"Einf&\u00FCgen"_s,
+                                             u"L\u00F6schen"_s, u"Alles ausw\u00E4hlen"_s}));
+}
+
+void MainWindowTest::resultsCannotBeAltered_data()
+{
+    QTest::addColumn<QString>("how");
+
+    QTest::newRow("an input-method commit string") << u"commit"_s;
+    QTest::newRow("a commit string replacing the text before the caret") << u"replace"_s;
+    QTest::newRow("a preedit string") << u"preedit"_s;
+    QTest::newRow("dead acute, then e as the composed character") << u"dead key"_s;
+    QTest::newRow("a compose sequence delivered as one character") << u"compose"_s;
+    QTest::newRow("a letter") << u"letter"_s;
+    QTest::newRow("Backspace and Delete") << u"erase"_s;
+    QTest::newRow("Ctrl+V, Ctrl+X, Ctrl+Z, Shift+Insert") << u"edit keys"_s;
+    QTest::newRow("a dropped text") << u"drop"_s;
+}
+
+// Edit2 shows "65." and has the focus with its text selected, as after a
+// click or a double-click; whatever arrives, it still shows "65." and copies
+// it.
+void MainWindowTest::resultsCannotBeAltered()
+{
+    QFETCH(QString, how);
+
+    form_->Edit9->setText(u"A"_s);
+    QLineEdit *result = form_->Edit2;
+    QCOMPARE(result->text(), u"65."_s);
+    result->setFocus();
+    result->end(false);
+    QApplication::clipboard()->setText(u"pasted"_s);
+
+    QVERIFY(!result->testAttribute(Qt::WA_InputMethodEnabled));
+    QVERIFY(!result->inputMethodQuery(Qt::ImEnabled).toBool());
+    QVERIFY(!result->acceptDrops());
+
+    const auto key = [result](int code, const QString &text, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QKeyEvent press(QEvent::KeyPress, code, modifiers, text);
+        QApplication::sendEvent(result, &press);
+        QKeyEvent release(QEvent::KeyRelease, code, modifiers, text);
+        QApplication::sendEvent(result, &release);
+    };
+    if (how == u"commit" || how == u"replace" || how == u"preedit") {
+        QInputMethodEvent event(how == u"preedit" ? u"\u00B4"_s : QString(), {});
+        if (how == u"commit")
+            event.setCommitString(u"\u00E9"_s);
+        else if (how == u"replace")
+            event.setCommitString(u"x"_s, -2, 2);
+        QApplication::sendEvent(result, &event);
+    } else if (how == u"dead key") {
+        key(Qt::Key_Dead_Acute, QString());
+        key(Qt::Key_E, u"\u00E9"_s);
+    } else if (how == u"compose") {
+        key(Qt::Key_Multi_key, QString());
+        key(Qt::Key_unknown, u"\u00E9"_s);
+    } else if (how == u"letter") {
+        key(Qt::Key_E, u"e"_s);
+    } else if (how == u"erase") {
+        key(Qt::Key_Backspace, QString());
+        result->home(false);
+        key(Qt::Key_Delete, QString());
+    } else if (how == u"edit keys") {
+        result->selectAll();
+        key(Qt::Key_V, QString(), Qt::ControlModifier);
+        key(Qt::Key_X, QString(), Qt::ControlModifier);
+        key(Qt::Key_Z, QString(), Qt::ControlModifier);
+        key(Qt::Key_Insert, QString(), Qt::ShiftModifier);
+    } else {
+        QMimeData data;
+        data.setText(u"dropped"_s);
+        const QPoint at(4, result->height() / 2);
+        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(result, &enter);
+        QVERIFY(!enter.isAccepted());
+        QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(result, &move);
+        QDropEvent drop(QPointF(at), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(result, &drop);
+    }
+
+    QCOMPARE(result->text(), u"65."_s);
+    // Selecting and copying stay.
+    QTest::keyClick(result, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(result, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), u"65."_s);
+}
+
+void MainWindowTest::resultContextMenu_data()
+{
+    QTest::addColumn<QString>("edit");
+
+    for (const char *name : {"Edit2", "Edit4", "Edit6", "Edit8", "Edit10"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// A result's context menu offers copying and selecting only; triggering
+// every entry it offers copies the selection, selects all and leaves the
+// text as it was.
+void MainWindowTest::resultContextMenu()
+{
+    QFETCH(QString, edit);
+
+    form_->Edit9->setText(u"Abc"_s);
+    auto *result = Control<QLineEdit>(edit);
+    const QString before = result->text();
+    result->setFocus();
+    result->setSelection(0, 2);
+    QApplication::clipboard()->setText(u"held before"_s);
+
+    QStringList enabled;
+    const QStringList entries = OpenContextMenuAndTriggerAll(result, &enabled);
+    QVERIFY(!entries.isEmpty());
+    const QString copy = QApplication::translate("QLineEdit", "&Copy");
+    const QString selectAll = QApplication::translate("QLineEdit", "Select All");
+    QCOMPARE(enabled, (QStringList{copy, selectAll}));
+    for (const QString &entry : entries)
+        QVERIFY2(entry == copy || entry == selectAll, qPrintable(entry));
+    QCOMPARE(result->text(), before);
+    QCOMPARE(QApplication::clipboard()->text(), before.left(2));
+    QCOMPARE(result->selectedText(), before);
+}
+
+void MainWindowTest::resultsStandApart_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::addColumn<bool>("whileRunning");
+
+    const QPalette fusion = QStyleFactory::create(u"Fusion"_s)->standardPalette();
+    QTest::newRow("light, Fusion's own") << fusion << false;
+    QTest::newRow("light, white window") << Palette(Qt::white, Qt::white, Qt::black) << false;
+    QTest::newRow("dark, Fusion dark") << Palette(QColor(53, 53, 53), QColor(42, 42, 42), Qt::white) << false;
+    QTest::newRow("dark, as the results and inputs once matched")
+        << Palette(QColor(59, 59, 62), QColor(61, 61, 61), QColor(0xfc, 0xfc, 0xfc)) << false;
+    QTest::newRow("dark, bluish") << Palette(QColor(0x31, 0x36, 0x3b), QColor(0x23, 0x26, 0x29),
+                                             QColor(0xef, 0xf0, 0xf1))
+                                  << false;
+    QTest::newRow("high contrast, white on black") << Palette(Qt::black, Qt::black, Qt::white) << false;
+    QTest::newRow("high contrast, black on white") << Palette(Qt::white, Qt::white, Qt::black) << false;
+    QTest::newRow("high contrast, yellow on black") << Palette(Qt::black, Qt::black, Qt::yellow) << false;
+    QTest::newRow("the desktop turns dark while the window is open")
+        << Palette(QColor(53, 53, 53), QColor(42, 42, 42), Qt::white) << true;
+}
+
+// The results stand apart from the inputs, with readable text: a contrast of
+// at least 1.25 between the two backgrounds, at least 4.5 for the text.
+void MainWindowTest::resultsStandApart()
+{
+    QFETCH(QPalette, palette);
+    QFETCH(bool, whileRunning);
+
+    const QPalette before = QApplication::palette();
+    const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
+    if (!whileRunning) {
+        form_.reset();
+        QApplication::setPalette(palette);
+        form_ = std::make_unique<TForm1>();
+    } else {
+        QApplication::setPalette(palette);
+    }
+    QApplication::processEvents();
+
+    for (const QLineEdit *result : {form_->Edit2, form_->Edit4, form_->Edit6, form_->Edit8, form_->Edit10}) {
+        const QColor background = result->palette().color(QPalette::Base);
+        const QColor text = result->palette().color(QPalette::Text);
+        for (const QLineEdit *input : {form_->Edit1, form_->Edit3, form_->Edit5, form_->Edit7, form_->Edit9}) {
+            const QColor inputBackground = input->palette().color(QPalette::Base);
+            QCOMPARE(inputBackground, palette.color(QPalette::Base));
+            QVERIFY2(Contrast(background, inputBackground) >= 1.25,
+                     qPrintable(background.name() + u" beside "_s + inputBackground.name()));
+        }
+        QVERIFY2(Contrast(text, background) >= 4.5, qPrintable(text.name() + u" on "_s + background.name()));
+    }
+}
+
+// A screen reader hears the status line as a status bar, named by its text,
+// and hears each new text. Qt delivers accessibility events only on a
+// platform with accessibility (X11, Windows, macOS), not on the offscreen
+// one; there the events are not checked.
+void MainWindowTest::statusLineIsAnnounced()
+{
+    static QList<QPair<QObject *, QAccessible::Event>> events;
+    events.clear();
+    QAccessible::installUpdateHandler([](QAccessibleEvent *event) {
+        events.append({event->object(), event->type()});
+    });
+    const auto uninstall = qScopeGuard([] { QAccessible::installUpdateHandler(nullptr); });
+    QAccessible::setActive(true);
+
+    QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(form_->Panel1);
+    QVERIFY(panel != nullptr);
+    QCOMPARE(panel->role(), QAccessible::StatusBar);
+
+    form_->Edit1->setFocus();
+    QTest::keyClick(form_->Edit1, 'x');
+    QCOMPARE(form_->Panel1->text(), u" Wrong input or this value is too big!"_s);
+    QCOMPARE(panel->text(QAccessible::Name), u" Wrong input or this value is too big!"_s);
+    if (!QAccessible::isActive())
+        QSKIP("no accessibility on this platform: the name-change event is not delivered");
+    const QPair<QObject *, QAccessible::Event> changed{form_->Panel1, QAccessible::NameChanged};
+    QVERIFY(events.contains(changed));
+
+    // The same text again is no news.
+    events.clear();
+    QTest::keyClick(form_->Edit1, 'y');
+    QVERIFY(!events.contains(changed));
+}
+
+void MainWindowTest::f1OpensAboutBox_data()
+{
+    QTest::addColumn<QString>("focus");
+
+    QTest::newRow("from an input") << u"Edit1"_s;
+    QTest::newRow("from a result") << u"Edit8"_s;
+    QTest::newRow("from a mode button") << u"Button3"_s;
+    QTest::newRow("from the close button") << u"BitBtn1"_s;
+}
+
+void MainWindowTest::f1OpensAboutBox()
+{
+    QFETCH(QString, focus);
+
+    QWidget *widget = Control(focus);
+    widget->setFocus();
+    SeenBox seen;
+    HandleBoxWhenShown(&seen, [](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Escape); });
+    QTest::keyClick(widget, Qt::Key_F1);
+    QVERIFY2(seen.seen, "no about box appeared");
+    QCOMPARE(seen.title, u"Informationen"_s);
+    QVERIFY(seen.closed);
+    QVERIFY(form_->isVisible());
+}
+
+void MainWindowTest::aboutBoxWrapsAtHalfTheScreen_data()
+{
+    QTest::addColumn<int>("lineWidth"); // as a share of half the screen, in per cent
+    QTest::addColumn<bool>("wraps");
+
+    QTest::newRow("a short line") << 20 << false;
+    QTest::newRow("a line wider than Qt's own 500 pixels") << 70 << false;
+    QTest::newRow("a line just narrower than half the screen") << 95 << false;
+    QTest::newRow("a line wider than half the screen") << 130 << true;
+}
+
+// A line wraps only where it would be wider than half the screen.
+void MainWindowTest::aboutBoxWrapsAtHalfTheScreen()
+{
+    QFETCH(int, lineWidth);
+    QFETCH(bool, wraps);
+
+    const int half = form_->screen()->geometry().width() / 2;
+    QVERIFY2(half * 7 / 10 > 500, "the screen is too narrow for this test");
+    const QFontMetrics metrics(QApplication::font("QMessageLabel"));
+    QString line;
+    while (metrics.horizontalAdvance(line + u" maker"_s) < half * lineWidth / 100)
+        line += u" maker"_s;
+    const QString message = u"Radixo bin, octal, hex and decimal.\n\n"_s + line.trimmed();
+
+    int labelWidth = 0;
+    int labelHeight = 0;
+    int lineHeight = 0;
+    std::function<void()> measure = [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) {
+            QTimer::singleShot(10, form_.get(), measure);
+            return;
+        }
+        if (const auto *label = box->findChild<QLabel *>(u"qt_msgbox_label"_s)) {
+            labelWidth = label->width();
+            labelHeight = label->height();
+            lineHeight = QFontMetrics(label->font()).lineSpacing();
+        }
+        box->accept();
+    };
+    QTimer::singleShot(10, form_.get(), measure);
+    radixo::ShowInformation(form_.get(), message);
+
+    QVERIFY(lineHeight > 0);
+    QVERIFY2(labelWidth <= half, qPrintable(QString::number(labelWidth)));
+    const int lines = (labelHeight + lineHeight / 2) / lineHeight;
+    QCOMPARE(lines > 3, wraps);
+    if (!wraps)
+        QVERIFY2(labelWidth >= metrics.horizontalAdvance(line.trimmed()), qPrintable(QString::number(labelWidth)));
 }
 
 QTEST_MAIN(MainWindowTest)
