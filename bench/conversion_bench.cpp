@@ -21,8 +21,10 @@ struct Case {
     std::size_t length;
 };
 
+// 20 digits stay below 2^64 in every base here; 25 decimal digits lie above
+// it, where base 10 needs exact big-integer division.
 const std::vector<Case> kCases = {
-    {2, 20}, {8, 20}, {10, 20}, {16, 20},
+    {2, 20}, {8, 20}, {10, 20}, {16, 20}, {10, 25},
     {2, 16383}, {8, 5461}, {10, 4932}, {16, 4095},
 };
 
