@@ -5,12 +5,15 @@
 #include <QIcon>
 
 #include <cstdlib>
+#include <memory>
 
 int main(int argc, char *argv[])
 {
     if (!radixo::DisplayAvailable())
         return EXIT_FAILURE;
+    auto opening = std::make_unique<radixo::DisplayOpening>();
     QApplication application(argc, argv);
+    opening.reset();
     radixo::LoadToolkitTranslation(); // without it, Qt's own texts stay English
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/radixo.ico")));
     QApplication::setApplicationName(QStringLiteral("Radixo"));

@@ -1,11 +1,14 @@
 // Reading and writing numbers at 20 digits and at each base's length limit,
 // side by side with the same digit loop on the hardware's long double and
-// with GMP's radix conversion. Prints Google Benchmark's table, then the
+// with GMP's radix conversion where GMP is installed (an outside yardstick;
+// the program does not use it). Prints Google Benchmark's table, then the
 // ratios. Run by hand: build/dev/bench/conversion_bench
 #include "conversion/conversion.h"
 
 #include <benchmark/benchmark.h>
+#if defined(RADIXO_BENCH_WITH_GMP)
 #include <gmp.h>
+#endif
 
 #include <cmath>
 #include <cstdio>
@@ -21,8 +24,10 @@ struct Case {
     std::size_t length;
 };
 
+// 20 digits stay below 2^64 in every base here; 25 decimal digits lie above
+// it, where base 10 needs exact big-integer division.
 const std::vector<Case> kCases = {
-    {2, 20}, {8, 20}, {10, 20}, {16, 20},
+    {2, 20}, {8, 20}, {10, 20}, {16, 20}, {10, 25},
     {2, 16383}, {8, 5461}, {10, 4932}, {16, 4095},
 };
 
@@ -52,6 +57,7 @@ long double NativeRead(const std::string &text, int base)
     return sum;
 }
 
+#if defined(RADIXO_BENCH_WITH_GMP)
 class Mpz {
 public:
     Mpz() { mpz_init(value_); }
@@ -63,6 +69,7 @@ public:
 private:
     mpz_t value_;
 };
+#endif
 
 std::string Name(const char *routine, const char *who, const Case &c)
 {
@@ -82,6 +89,7 @@ void Register()
             for (auto _ : s)
                 benchmark::DoNotOptimize(NativeRead(text, c.base));
         });
+#if defined(RADIXO_BENCH_WITH_GMP)
         benchmark::RegisterBenchmark(Name("BaseToValue", "gmp", c).c_str(), [=](benchmark::State &s) {
             Mpz z;
             for (auto _ : s) {
@@ -89,12 +97,14 @@ void Register()
                 benchmark::DoNotOptimize(z.get());
             }
         });
+#endif
 
         const radixo::Extended value = radixo::BaseToValue(text, c.base);
         benchmark::RegisterBenchmark(Name("ValueToBase", "ours", c).c_str(), [=](benchmark::State &s) {
             for (auto _ : s)
                 benchmark::DoNotOptimize(radixo::ValueToBase(c.base, value));
         });
+#if defined(RADIXO_BENCH_WITH_GMP)
         benchmark::RegisterBenchmark(Name("ValueToBase", "gmp", c).c_str(), [=](benchmark::State &s) {
             // The same whole value, as GMP holds it.
             Mpz z;
@@ -105,6 +115,7 @@ void Register()
                 benchmark::DoNotOptimize(out.data());
             }
         });
+#endif
     }
 }
 
@@ -127,6 +138,9 @@ void PrintRatios(const Collector &collector)
         const auto it = collector.nanoseconds.find(name);
         return it == collector.nanoseconds.end() ? std::nan("") : it->second;
     };
+#if !defined(RADIXO_BENCH_WITH_GMP)
+    std::printf("\nGMP was not found when this was built: its columns read nan.");
+#endif
     std::printf("\n%-28s %12s %12s %8s %12s %8s\n", "case", "ours ns", "native ns", "ratio",
                 "gmp ns", "ratio");
     for (const Case &c : kCases) {

@@ -1,10 +1,9 @@
 #include "conversion/conversion.h"
 
-#include <gmp.h>
+#include <boost/multiprecision/cpp_int.hpp>
 
 #include <array>
-#include <charconv>
-#include <cstring>
+#include <limits>
 
 namespace radixo {
 
@@ -117,41 +116,44 @@ std::string SliceBits(const WholeValue &w, int bitsPerDigit)
     return text;
 }
 
-// Values that fit 64 bits need no big integers.
-std::string WriteMachineWord(std::uint64_t v, int base)
-{
-    std::array<char, 64> digits{};
-    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), v, base).ptr;
-    std::string text(digits.data(), end);
-    for (char &c : text)
-        c = DigitChar(DigitValue(c)); // to_chars writes lower-case letters
-    return text;
-}
-
-// Other bases need true division; GMP's radix conversion is exact and
-// subquadratic. Values here have at most 16384 bits.
-class GmpInteger {
-public:
-    GmpInteger() { mpz_init(value_); }
-    ~GmpInteger() { mpz_clear(value_); }
-    GmpInteger(const GmpInteger &) = delete;
-    GmpInteger &operator=(const GmpInteger &) = delete;
-    mpz_ptr get() { return value_; }
-
-private:
-    mpz_t value_;
-};
-
+// Other bases divide, exactly, on Boost's big integers: by the largest power
+// of the base that fits one limb of those integers, a chunk of digits at a
+// time, each chunk split into its digits by machine division. (Splitting
+// the value in halves by square powers first gains nothing here: Boost's
+// division by a long divisor is no faster per digit than by one limb.)
 std::string DivideOut(const WholeValue &w, int base)
 {
-    GmpInteger z;
-    mpz_import(z.get(), 1, 1, sizeof w.significand, 0, 0, &w.significand);
-    mpz_mul_2exp(z.get(), z.get(), static_cast<mp_bitcnt_t>(w.shift));
+    using boost::multiprecision::cpp_int;
+    using boost::multiprecision::limb_type;
+    const auto radix = static_cast<limb_type>(base);
+    limb_type chunk = radix;
+    int chunkDigits = 1;
+    while (chunk <= std::numeric_limits<limb_type>::max() / radix) {
+        chunk *= radix;
+        ++chunkDigits;
+    }
 
-    std::string text(mpz_sizeinbase(z.get(), base) + 2, '\0');
-    mpz_get_str(text.data(), -base, z.get()); // a negative base asks for capitals
-    text.resize(std::strlen(text.c_str()));
-    return text;
+    cpp_int x = w.significand;
+    x <<= w.shift;
+    const cpp_int divisor = chunk;
+    cpp_int quotient;
+    cpp_int remainder;
+    std::string reversed;
+    // The digits of one remainder, least significant first: an inner chunk
+    // keeps its leading zeros, the leading chunk ends at its highest digit.
+    const auto putDigits = [&](limb_type r, bool inner) {
+        for (int i = 0; inner ? i < chunkDigits : r != 0; ++i) {
+            reversed.push_back(DigitChar(static_cast<std::uint8_t>(r % radix)));
+            r /= radix;
+        }
+    };
+    while (x >= divisor) {
+        divide_qr(x, divisor, quotient, remainder);
+        putDigits(remainder.convert_to<limb_type>(), true);
+        x.swap(quotient);
+    }
+    putDigits(x.convert_to<limb_type>(), false);
+    return std::string(reversed.rbegin(), reversed.rend());
 }
 
 } // namespace
@@ -213,7 +215,7 @@ std::string ValueToBase(int base, const Extended &x)
     case 8: return SliceBits(w, 3);
     case 16: return SliceBits(w, 4);
     case 32: return SliceBits(w, 5);
-    default: return w.shift == 0 ? WriteMachineWord(w.significand, base) : DivideOut(w, base);
+    default: return DivideOut(w, base);
     }
 }
 

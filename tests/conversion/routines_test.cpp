@@ -225,6 +225,34 @@ TEST(ValueToBase, ExactAtEveryMagnitude)
     EXPECT_EQ(ValueToBase(2, largest), std::string(64, '1') + std::string(16383 - 63, '0'));
 }
 
+// Digits come a machine word at a time: the zeros inside a word must stay
+// and nothing may be lost at a word's edge. These powers of the base are such
+// edges for 32-bit and 64-bit words (10^9, 10^19, 3^20, 3^40, 36^6, 36^12)
+// or lie beyond them with whole words of zeros (10^27, 36^20); each is exact
+// in Extended, and so are its neighbours below 2^64.
+TEST(ValueToBase, ExactAroundPowersOfTheBase)
+{
+    struct Case { int base; int power; };
+    const std::vector<Case> cases = {
+        {10, 9}, {10, 18}, {10, 19}, {10, 27}, {3, 20}, {3, 40}, {36, 6}, {36, 12}, {36, 20},
+    };
+    for (const Case &c : cases) {
+        Extended power = 1;
+        for (int i = 0; i < c.power; ++i)
+            power *= c.base;
+        const auto zeros = static_cast<std::size_t>(c.power);
+        EXPECT_EQ(ValueToBase(c.base, power), "1" + std::string(zeros, '0'))
+            << c.base << "^" << c.power;
+        if (power < Pow2(64)) {
+            const char top = DigitChar(static_cast<std::uint8_t>(c.base - 1));
+            EXPECT_EQ(ValueToBase(c.base, power - 1), std::string(zeros, top))
+                << c.base << "^" << c.power << " - 1";
+            EXPECT_EQ(ValueToBase(c.base, power + 1), "1" + std::string(zeros - 1, '0') + "1")
+                << c.base << "^" << c.power << " + 1";
+        }
+    }
+}
+
 TEST(ValueToBase, RejectsLargeBasesAndValuesThatAreNotWhole)
 {
     using Limits = std::numeric_limits<Extended>;

@@ -1,0 +1,56 @@
+# Cross-compiles with Debian's MinGW-w64 (g++-mingw-w64) for Windows and
+# runs the programs it builds, the tests among them, under Wine. Included by
+# mingw-w64-x86_64.cmake and mingw-w64-i686.cmake once they have set
+# RADIXO_MINGW_TRIPLE and CMAKE_SYSTEM_PROCESSOR.
+
+set(CMAKE_SYSTEM_NAME Windows)
+# The compilers of the POSIX thread model: with the other one, "win32",
+# GCC 12's library has no std::mutex, which GoogleTest needs.
+set(CMAKE_C_COMPILER ${RADIXO_MINGW_TRIPLE}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${RADIXO_MINGW_TRIPLE}-g++-posix)
+set(CMAKE_RC_COMPILER ${RADIXO_MINGW_TRIPLE}-windres)
+
+# Libraries and packages come from MinGW's own tree only, never the host's;
+# tools run on the host.
+set(CMAKE_FIND_ROOT_PATH /usr/${RADIXO_MINGW_TRIPLE})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# The C and C++ runtimes linked in, so that a program runs as it is, with
+# no MinGW DLLs beside it.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+
+# Boost is used for its headers only, and the host's serve every compiler.
+# They are reached through a folder that holds nothing but a link to the
+# host's boost/, because /usr/include itself on MinGW's path would bring
+# the host's C library headers along.
+get_property(radixo_in_try_compile GLOBAL PROPERTY IN_TRY_COMPILE)
+if(radixo_in_try_compile)
+    return() # compiler checks need neither Boost nor Wine
+endif()
+
+set(RADIXO_HOST_BOOST_HEADERS /usr/include/boost CACHE PATH
+    "The host's Boost headers (the boost/ folder), used by the cross build")
+set(radixo_boost_root ${CMAKE_BINARY_DIR}/host-boost)
+if(NOT EXISTS ${radixo_boost_root}/boost)
+    file(MAKE_DIRECTORY ${radixo_boost_root})
+    file(CREATE_LINK ${RADIXO_HOST_BOOST_HEADERS} ${radixo_boost_root}/boost SYMBOLIC)
+endif()
+set(Boost_INCLUDE_DIR ${radixo_boost_root} CACHE PATH "Boost's headers, for the cross build")
+# Debian's BoostConfig.cmake describes the host's libraries; the headers
+# alone are wanted.
+set(Boost_NO_BOOST_CMAKE ON)
+
+# Programs run under Wine, in a Wine prefix of the build's own (made at the
+# first run), without Wine's debug messages, and without the prompts to
+# install Wine's .NET and HTML engines that the first run would show on a
+# desktop.
+find_program(RADIXO_WINE NAMES wine)
+if(RADIXO_WINE)
+    set(CMAKE_CROSSCOMPILING_EMULATOR
+        ${CMAKE_COMMAND} -E env
+        WINEPREFIX=${CMAKE_BINARY_DIR}/wine WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+        ${RADIXO_WINE})
+endif()

@@ -1,0 +1,57 @@
+#!/bin/sh
+# Starts the program at an X server that accepts the connection and never
+# answers (an Xvfb stopped with SIGSTOP), once as Qt's default and once
+# with QT_QPA_PLATFORM=xcb: each time it must give up within its short
+# wait, say so in one line on stderr and exit with code 1. Exits 77
+# (skipped) without Xvfb.
+# Usage: stopped_display.sh <program> <work dir>
+set -eu
+program=$1 work=$2
+
+if ! command -v Xvfb >/dev/null 2>&1; then
+    echo "Xvfb is not installed (Debian: xvfb); skipped."
+    exit 77
+fi
+rm -rf "$work"
+mkdir -p "$work"
+xvfb_pid=""
+cleanup() {
+    if [ -n "$xvfb_pid" ]; then
+        kill -CONT "$xvfb_pid" 2>/dev/null || true
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+tries=0
+until [ -s "$work/display" ]; do
+    tries=$((tries + 1))
+    if [ "$tries" -ge 50 ]; then
+        echo "FAIL: Xvfb did not start:"
+        cat "$work/xvfb.log"
+        exit 1
+    fi
+    sleep 0.2
+done
+kill -STOP "$xvfb_pid"
+
+failed=0
+for platform in "" xcb; do
+    # timeout(1) stops a program that hangs after all (exit 124).
+    status=0
+    env -u WAYLAND_DISPLAY DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM="$platform" \
+        timeout 60 "$program" >"$work/out" 2>"$work/err" || status=$?
+    lines=$(wc -l <"$work/err")
+    if [ "$status" -ne 1 ] || [ "$lines" -ne 1 ] || ! grep -q '^radixo: no display' "$work/err" \
+        || [ -s "$work/out" ]; then
+        echo "FAIL: QT_QPA_PLATFORM='$platform' at a stopped server: exit $status, stderr:"
+        cat "$work/err"
+        failed=1
+    else
+        echo "ok: QT_QPA_PLATFORM='$platform': $(cat "$work/err")"
+    fi
+done
+exit "$failed"
