@@ -560,8 +560,12 @@ void ConversionHandlersTest::hintsFollowTheResults()
 void ConversionHandlersTest::textOfEveryCode()
 {
     radixo::test::Cp1252Reference reference;
-    if (!reference.available())
-        QSKIP(reference.missing().c_str());
+    if (!reference.available()) {
+        // What QSKIP does; its variadic form with one argument is an
+        // extension that clang warns about in C++17.
+        QTest::qSkip(reference.missing().c_str(), __FILE__, __LINE__);
+        return;
+    }
 
     QString text;
     QStringList decimal, binary, octal, hexadecimal;
