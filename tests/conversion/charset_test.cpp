@@ -104,7 +104,7 @@ TEST(Charset, EveryCodeAsTheCLibraryConvertsIt)
     }
 }
 
-// Every other character the other way: our table gives a code exactly where
+// Every character the other way: our table gives a code exactly where
 // the C library does, apart from the five C1 controls that stand in for the
 // unassigned codes. The set lies within the Basic Multilingual Plane; the
 // planes above are sampled at their ends.
