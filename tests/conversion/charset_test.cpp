@@ -1,13 +1,35 @@
 #include "conversion/conversion.h"
+#include "tests/cp1252_reference.h"
 
 #include <gtest/gtest.h>
 
+#include <iomanip>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
 
 using radixo::CodeToUnicode;
 using radixo::UnicodeToCode;
+
+std::string Hex(unsigned long value, int width)
+{
+    std::ostringstream text;
+    text << std::uppercase << std::hex << std::setfill('0') << std::setw(width) << value;
+    return text.str();
+}
+// A code as 0x8D and a character as U+201C, so that a failure reads like a
+// code chart.
+std::string Code(int code) { return "0x" + Hex(static_cast<unsigned long>(code), 2); }
+std::string Char(char32_t ch) { return "U+" + Hex(ch, 4); }
+
+// The five codes the set leaves unassigned; they stand for the C1 controls
+// of the same number.
+bool Unassigned(int code)
+{
+    return code == 0x81 || code == 0x8D || code == 0x8F || code == 0x90 || code == 0x9D;
+}
 
 TEST(Charset, MapsCodesToCharacters)
 {
@@ -57,6 +79,59 @@ TEST(Charset, CharactersWithoutACode)
     };
     for (char32_t ch : none)
         EXPECT_FALSE(UnicodeToCode(ch).has_value()) << static_cast<unsigned long>(ch);
+}
+
+// Every code, both ways, against the C library's own converter: a swapped
+// or mistyped entry of our table shows here, which no round trip through
+// the table itself can see.
+TEST(Charset, EveryCodeAsTheCLibraryConvertsIt)
+{
+    radixo::test::Cp1252Reference reference;
+    if (!reference.available())
+        GTEST_SKIP() << reference.missing();
+    for (int code = 0; code < 256; ++code) {
+        const auto byte = static_cast<std::uint8_t>(code);
+        std::optional<char32_t> ch = reference.Decode(byte);
+        if (Unassigned(code)) {
+            EXPECT_FALSE(ch.has_value()) << "the C library assigns " << Code(code) << " to " << Char(*ch);
+            ch = static_cast<char32_t>(code);
+        } else {
+            ASSERT_TRUE(ch.has_value()) << "the C library leaves " << Code(code) << " unassigned";
+        }
+        EXPECT_EQ(Char(CodeToUnicode(byte)), Char(*ch)) << "code " << Code(code);
+        const std::optional<std::uint8_t> back = UnicodeToCode(*ch);
+        EXPECT_EQ(back ? Code(*back) : "none", Code(code)) << "character " << Char(*ch);
+    }
+}
+
+// Every character the other way: our table gives a code exactly where
+// the C library does, apart from the five C1 controls that stand in for the
+// unassigned codes. The set lies within the Basic Multilingual Plane; the
+// planes above are sampled at their ends.
+TEST(Charset, EveryCharacterAsTheCLibraryEncodesIt)
+{
+    radixo::test::Cp1252Reference reference;
+    if (!reference.available())
+        GTEST_SKIP() << reference.missing();
+    std::vector<char32_t> characters;
+    for (char32_t ch = 0; ch <= 0xFFFF; ++ch)
+        characters.push_back(ch);
+    for (char32_t plane = 0x10000; plane <= 0x100000; plane += 0x10000)
+        characters.insert(characters.end(), {plane, plane + 0xFFFF});
+    int encoded = 0;
+    for (const char32_t ch : characters) {
+        if (ch >= 0xD800 && ch <= 0xDFFF)
+            continue; // surrogates are no characters
+        std::optional<std::uint8_t> expected = reference.Encode(ch);
+        if (ch < 0x100 && Unassigned(static_cast<int>(ch))) {
+            ASSERT_FALSE(expected.has_value()) << Char(ch);
+            expected = static_cast<std::uint8_t>(ch);
+        }
+        const std::optional<std::uint8_t> ours = UnicodeToCode(ch);
+        EXPECT_EQ(ours ? Code(*ours) : "none", expected ? Code(*expected) : "none") << "character " << Char(ch);
+        encoded += expected.has_value();
+    }
+    EXPECT_EQ(encoded, 256);
 }
 
 } // namespace

@@ -1,16 +1,27 @@
 // BaseToValue against the same digit loop on the hardware's 80-bit format,
 // and ValueToBase against an exact integer read-back, on seeded random
-// digit strings. A failure prints the base and the text that disagree.
+// digit strings. A failure prints the base and the text that disagree, and
+// the seed and count that replay it.
+//
+// The environment can set both, to replay a failure or to run longer:
+//   RADIXO_TEST_SEED   the seed (default 20261222); the three tests draw
+//                      from it, from it + 1 and from it + 2
+//   RADIXO_TEST_COUNT  the number of cases of every test (by default
+//                      100000, 400 and 20000; the second test's cases are
+//                      texts of up to 16383 digits and cost the most)
 #include "conversion/conversion.h"
 
 #include <gtest/gtest.h>
 
 #include <boost/multiprecision/cpp_int.hpp>
 
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -25,6 +36,55 @@ constexpr bool kNativeIsExtended = std::numeric_limits<long double>::digits == 6
     && std::numeric_limits<long double>::max_exponent == 16384;
 
 constexpr std::uint64_t kSeed = 20261222;
+
+// A whole number from min to max from the environment, or nothing when the
+// variable is unset or empty. Any other value sets error: a test would
+// rather fail than pass on its default.
+std::optional<std::uint64_t> FromEnvironment(const char *name, std::uint64_t min, std::uint64_t max,
+                                             std::string &error)
+{
+    const char *text = std::getenv(name);
+    if (text == nullptr || *text == '\0')
+        return std::nullopt;
+    char *end = nullptr;
+    errno = 0;
+    const unsigned long long value = std::strtoull(text, &end, 10);
+    if (errno != 0 || *end != '\0' || *text < '0' || *text > '9' || value < min || value > max) {
+        std::ostringstream message;
+        message << name << "=\"" << text << "\" is no whole number from " << min << " to " << max;
+        error = message.str();
+        return std::nullopt;
+    }
+    return value;
+}
+
+// Each test takes its seed and number of cases here; every failure after
+// that prints them.
+class Differential : public testing::Test {
+protected:
+    void Start(std::uint64_t offset, int defaultCount)
+    {
+        std::string error;
+        const std::uint64_t seed =
+            FromEnvironment("RADIXO_TEST_SEED", 0, std::numeric_limits<std::uint64_t>::max(), error)
+                .value_or(kSeed);
+        const auto count = FromEnvironment("RADIXO_TEST_COUNT", 1, std::numeric_limits<int>::max(), error);
+        if (!error.empty())
+            FAIL() << error;
+        seed_ = seed + offset;
+        count_ = count ? static_cast<int>(*count) : defaultCount;
+        std::ostringstream replay;
+        replay << "replay with RADIXO_TEST_SEED=" << seed << " RADIXO_TEST_COUNT=" << count_
+               << " (this test draws from seed " << seed_ << ')';
+        trace_.emplace(__FILE__, __LINE__, replay.str());
+    }
+
+    std::uint64_t seed_ = 0;
+    int count_ = 0;
+
+private:
+    std::optional<testing::ScopedTrace> trace_;
+};
 
 // The reading loop written out on long double, checking every product, sum
 // and weight for overflow; nothing for a text that does not convert.
@@ -136,12 +196,15 @@ void ExpectSameRead(const std::string &text, int base)
     }
 }
 
-TEST(Differential, ReadsLikeTheHardwareOnShortTexts)
+TEST_F(Differential, ReadsLikeTheHardwareOnShortTexts)
 {
     if (!kNativeIsExtended)
         GTEST_SKIP() << "long double is not the 80-bit extended format here";
-    DigitStrings strings(kSeed);
-    for (int i = 0; i < 100000; ++i) {
+    Start(0, 100000);
+    if (HasFatalFailure())
+        return;
+    DigitStrings strings(seed_);
+    for (int i = 0; i < count_; ++i) {
         const int base = strings.Base();
         ExpectSameRead(strings.Make(base, static_cast<std::size_t>(strings.Uniform(1, 80))), base);
         if (HasFatalFailure())
@@ -149,12 +212,15 @@ TEST(Differential, ReadsLikeTheHardwareOnShortTexts)
     }
 }
 
-TEST(Differential, ReadsLikeTheHardwareUpToTheOverflowLimits)
+TEST_F(Differential, ReadsLikeTheHardwareUpToTheOverflowLimits)
 {
     if (!kNativeIsExtended)
         GTEST_SKIP() << "long double is not the 80-bit extended format here";
-    DigitStrings strings(kSeed + 1);
-    for (int i = 0; i < 400; ++i) {
+    Start(1, 400);
+    if (HasFatalFailure())
+        return;
+    DigitStrings strings(seed_);
+    for (int i = 0; i < count_; ++i) {
         const int base = i % 4 == 0 ? 2 : i % 4 == 1 ? 10 : strings.Base();
         const std::size_t limit = LengthLimit(base);
         // Half of them on the limit's neighbours, half anywhere below it.
@@ -196,11 +262,14 @@ void ExpectExactDigits(const Extended &x, int base)
     }
 }
 
-TEST(Differential, WritesExactDigitsInEveryBase)
+TEST_F(Differential, WritesExactDigitsInEveryBase)
 {
-    DigitStrings strings(kSeed + 2);
+    Start(2, 20000);
+    if (HasFatalFailure())
+        return;
+    DigitStrings strings(seed_);
     int written = 0;
-    for (int i = 0; i < 20000; ++i) {
+    for (int i = 0; i < count_; ++i) {
         const int base = strings.Base();
         const std::size_t length = i % 100 == 0
             ? static_cast<std::size_t>(strings.Uniform(81, static_cast<int>(LengthLimit(base))))
@@ -215,7 +284,7 @@ TEST(Differential, WritesExactDigitsInEveryBase)
             return;
         ++written;
     }
-    EXPECT_GT(written, 19000);
+    EXPECT_GT(written, count_ / 20 * 19); // nearly every text converts
 }
 
 } // namespace

@@ -294,4 +294,47 @@ TEST(AsciiName, NamesControlCharactersAndGivesTheRest)
         EXPECT_EQ(AsciiName(c.code), c.expected) << "code " << c.code;
 }
 
+// Every control character's name, word for word, as users have always read
+// them: "SUB, substitude character" and "ECS, escape" are kept as they were.
+TEST(AsciiName, NamesEveryControlCharacterWordForWord)
+{
+    const std::vector<std::string> names = {
+        "NUL, null",                      // 0
+        "SOH, start of heading",          // 1
+        "STX, start of text",             // 2
+        "ETX, end of text",               // 3
+        "EOT, end of transmission",       // 4
+        "ENQ, enquiry",                   // 5
+        "ACK, acknowledge",               // 6
+        "BEL, bell (signal)",             // 7
+        "BS, back space",                 // 8
+        "HT, horizontal tabulation",      // 9
+        "LF, line feed",                  // 10
+        "VT, vertical tabulator",         // 11
+        "FF, form feed",                  // 12
+        "CR, carriage return",            // 13
+        "SO, shift out",                  // 14
+        "SI, shift in",                   // 15
+        "DLE (SLE), data link escape",    // 16
+        "DC1 (CS1), device control 1",    // 17
+        "DC2, device control 2",          // 18
+        "DC3, device control 3",          // 19
+        "DC4, device control 4",          // 20
+        "NAK, no acknowledge",            // 21
+        "SYN, synchronisation",           // 22
+        "ETB, end of transmission block", // 23
+        "CAN, cancel",                    // 24
+        "EM, end of medium",              // 25
+        "SUB, substitude character",      // 26
+        "ECS, escape",                    // 27
+        "FS, file separator",             // 28
+        "GS, group separator",            // 29
+        "RS, record separator",           // 30
+        "US, unit separator",             // 31
+    };
+    ASSERT_EQ(names.size(), 32u);
+    for (std::size_t code = 0; code < names.size(); ++code)
+        EXPECT_EQ(AsciiName(static_cast<int>(code)), names[code]) << "code " << code;
+}
+
 } // namespace

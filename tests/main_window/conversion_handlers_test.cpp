@@ -3,6 +3,7 @@
 // wrong input, and the results' hints.
 #include "main_window/controls_p.h"
 #include "main_window/main_window.h"
+#include "tests/cp1252_reference.h"
 #include "tests/main_window/shown_tip.h"
 
 #include <QApplication>
@@ -78,6 +79,7 @@ private slots:
     void modeButtons();
     void hintsFollowTheResults_data();
     void hintsFollowTheResults();
+    void textOfEveryCode();
     void statusLinePaintsAtOnce();
     void tooLongTextRefused_data();
     void tooLongTextRefused();
@@ -560,6 +562,48 @@ void ConversionHandlersTest::hintsFollowTheResults()
     const QList<QLineEdit *> results{form_->Edit2, form_->Edit4, form_->Edit6, form_->Edit8, form_->Edit10};
     for (qsizetype i = 0; i < results.size(); ++i)
         QCOMPARE(TipOf(results[i]), tips[i]);
+}
+
+// A text that holds every code once, in a scrambled order so that each
+// code is read from its own character, not from its place. Its characters
+// come from the C library's converter, not from the window's table; the
+// listings are computed here with Qt's own number formatting. Pasted, the
+// text keeps its NUL, line feed and carriage return: QLineEdit holds them
+// (it only shows them as blanks), so they are listed like any other code.
+void ConversionHandlersTest::textOfEveryCode()
+{
+    radixo::test::Cp1252Reference reference;
+    if (!reference.available()) {
+        // What QSKIP does; its variadic form with one argument is an
+        // extension that clang warns about in C++17.
+        QTest::qSkip(reference.missing().c_str(), __FILE__, __LINE__);
+        return;
+    }
+
+    QString text;
+    QStringList decimal, binary, octal, hexadecimal;
+    for (int place = 0; place < 256; ++place) {
+        const int code = (place * 77 + 128) % 256; // 77 is odd: every code once
+        const std::optional<char32_t> ch = reference.Decode(static_cast<std::uint8_t>(code));
+        // The five codes the set leaves unassigned stand for the C1 controls.
+        text += QChar(static_cast<char16_t>(ch ? *ch : static_cast<char32_t>(code)));
+        decimal << QString::number(code);
+        binary << QString::number(code, 2).rightJustified(8, u'0');
+        octal << QString::number(code, 8);
+        hexadecimal << QString::number(code, 16).toUpper();
+    }
+    // Each code is followed by a full stop, the last one included.
+    for (QStringList *listing : {&decimal, &binary, &octal, &hexadecimal})
+        *listing << QString();
+
+    Paste(form_->Edit9, text);
+    QCOMPARE(form_->Edit9->text(), text);
+    QCOMPARE(form_->Edit2->text().split(u'.'), decimal);
+    QCOMPARE(form_->Edit4->text().split(u'.'), binary);
+    QCOMPARE(form_->Edit6->text().split(u'.'), octal);
+    QCOMPARE(form_->Edit8->text().split(u'.'), hexadecimal);
+    QCOMPARE(form_->Edit10->text(), text);
+    QCOMPARE(form_->Panel1->text(), kText);
 }
 
 namespace {
