@@ -11,11 +11,19 @@
 include(CheckPIESupported)
 check_pie_supported(LANGUAGES CXX)
 
+# Where radixo_harden() hardens, as a generator expression that is 1 there:
+# for the package test, which asks lintian for a hardened binary only then.
+if((UNIX AND NOT APPLE) AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    set(RADIXO_HARDENED "$<CONFIG:Release,RelWithDebInfo,MinSizeRel>")
+else()
+    set(RADIXO_HARDENED 0)
+endif()
+
 function(radixo_harden)
-    if(NOT (UNIX AND NOT APPLE) OR NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    if(RADIXO_HARDENED STREQUAL "0")
         return()
     endif()
-    set(optimised $<CONFIG:Release,RelWithDebInfo,MinSizeRel>)
+    set(optimised ${RADIXO_HARDENED})
     foreach(target IN LISTS ARGN)
         set_property(TARGET ${target} PROPERTY POSITION_INDEPENDENT_CODE ON)
         target_compile_definitions(${target} PRIVATE $<${optimised}:_FORTIFY_SOURCE=2>)

@@ -5,9 +5,12 @@
 # offscreen; it must still be running with its window after two seconds.
 # Exits 77 (skipped) without the Debian packaging tools, and after all
 # other checks have passed when lintian or man is missing.
+# The binary must be hardened where the build hardens it (optimised builds;
+# the sanitizer builds are not).
 # Usage: check_package.sh <cpack> <build dir> <work dir> <list of expected files>
+#            <hardened|unhardened>
 set -eu
-cpack=$1 build=$2 work=$3 expected=$4
+cpack=$1 build=$2 work=$3 expected=$4 hardening=$5
 here=$(dirname "$0")
 
 for tool in dpkg-deb dpkg-shlibdeps; do
@@ -73,8 +76,16 @@ if command -v lintian >/dev/null 2>&1; then
         fail "lintian finds fault with the package:"
     fi
     grep -v '^running with root privileges' "$work/lintian.log" || true
-    grep -E '(hardening-no-|binary-has-unneeded-section)' "$work/lintian.log" >/dev/null &&
-        fail "lintian finds the binary unhardened or not stripped"
+    if grep -q 'binary-has-unneeded-section' "$work/lintian.log"; then
+        fail "lintian finds the binary not stripped"
+    fi
+    if [ "$hardening" = hardened ]; then
+        if grep -q 'hardening-no-' "$work/lintian.log"; then
+            fail "lintian finds the binary unhardened"
+        fi
+    else
+        echo "This build is not hardened (not optimised): lintian's hardening tags not checked."
+    fi
 else
     echo "lintian is not installed (Debian: lintian): package not checked by it."
     skipped="$skipped lintian"

@@ -112,7 +112,10 @@ void HandleBoxWhenShown(SeenBox *seen, std::function<void(QMessageBox *)> close,
 // black on white; 4.5 is the least for readable text.
 double Luminance(const QColor &colour)
 {
-    const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    const auto linear = [](float channel) {
+        const auto c = static_cast<double>(channel);
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
     return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
 }
 
@@ -983,8 +986,10 @@ void MainWindowTest::expiredTipStaysAway()
 void MainWindowTest::toolkitTextsAreGerman()
 {
     const QString translation = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + u"/qtbase_de.qm"_s;
-    if (!QFile::exists(translation))
-        QSKIP("Qt's German translation (qt6-translations-l10n) is not installed");
+    if (!QFile::exists(translation)) {
+        QTest::qSkip("Qt's German translation (qt6-translations-l10n) is not installed", __FILE__, __LINE__);
+        return;
+    }
     QVERIFY(radixo::LoadToolkitTranslation());
 
     form_->Edit1->setText(u"12"_s);
@@ -1120,7 +1125,7 @@ void MainWindowTest::resultsStandApart_data()
     QTest::addColumn<QPalette>("palette");
     QTest::addColumn<bool>("whileRunning");
 
-    const QPalette fusion = QStyleFactory::create(u"Fusion"_s)->standardPalette();
+    const QPalette fusion = std::unique_ptr<QStyle>(QStyleFactory::create(u"Fusion"_s))->standardPalette();
     QTest::newRow("light, Fusion's own") << fusion << false;
     QTest::newRow("light, white window") << Palette(Qt::white, Qt::white, Qt::black) << false;
     QTest::newRow("dark, Fusion dark") << Palette(QColor(53, 53, 53), QColor(42, 42, 42), Qt::white) << false;
@@ -1189,8 +1194,11 @@ void MainWindowTest::statusLineIsAnnounced()
     QTest::keyClick(form_->Edit1, 'x');
     QCOMPARE(form_->Panel1->text(), u" Wrong input or this value is too big!"_s);
     QCOMPARE(panel->text(QAccessible::Name), u" Wrong input or this value is too big!"_s);
-    if (!QAccessible::isActive())
-        QSKIP("no accessibility on this platform: the name-change event is not delivered");
+    if (!QAccessible::isActive()) {
+        QTest::qSkip("no accessibility on this platform: the name-change event is not delivered", __FILE__,
+                     __LINE__);
+        return;
+    }
     const QPair<QObject *, QAccessible::Event> changed{form_->Panel1, QAccessible::NameChanged};
     QVERIFY(events.contains(changed));
 
