@@ -649,15 +649,6 @@ TPanel::TPanel(QWidget *parent) : QLabel(parent)
     Q_UNUSED(factoryInstalled);
 }
 
-void TPanel::setText(const QString &text)
-{
-    if (text == QLabel::text())
-        return;
-    QLabel::setText(text);
-    QAccessibleEvent changed(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
-}
-
 void TPanel::paintEvent(QPaintEvent * /*event*/)
 {
     QPainter painter(this);

@@ -129,16 +129,12 @@ protected:
 // at the right edge without an ellipsis. setText() shows the new text at the
 // next paint; repaint() draws it at once. A left click (press and release
 // on the panel) emits Click. Screen readers know it as a status bar named by
-// its current text, and hear every new text.
+// its current text, and hear every new text: QLabel::setText() tells them
+// once per change, as long as no accessible name is set in its place.
 class TPanel : public QLabel {
     Q_OBJECT
 public:
     explicit TPanel(QWidget *parent);
-
-    // QLabel::setText(), and a change of its accessible name for screen
-    // readers when the text is a new one. (QLabel's own is not virtual:
-    // call it through a TPanel.)
-    void setText(const QString &text);
 
 signals:
     void Click();

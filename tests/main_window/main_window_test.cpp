@@ -1173,9 +1173,10 @@ void MainWindowTest::resultsStandApart()
 }
 
 // A screen reader hears the status line as a status bar, named by its text,
-// and hears each new text. Qt delivers accessibility events only on a
-// platform with accessibility (X11, Windows, macOS), not on the offscreen
-// one; there the events are not checked.
+// and hears each new text. Qt sends accessibility events only where a
+// screen reader can listen (the accessibility bus of a desktop session,
+// Windows, macOS), not offscreen; there only the role and the name are
+// checked. The test main_window_screen_reader runs this on such a bus.
 void MainWindowTest::statusLineIsAnnounced()
 {
     static QList<QPair<QObject *, QAccessible::Event>> events;
@@ -1184,28 +1185,33 @@ void MainWindowTest::statusLineIsAnnounced()
         events.append({event->object(), event->type()});
     });
     const auto uninstall = qScopeGuard([] { QAccessible::installUpdateHandler(nullptr); });
-    QAccessible::setActive(true);
 
     QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(form_->Panel1);
     QVERIFY(panel != nullptr);
     QCOMPARE(panel->role(), QAccessible::StatusBar);
 
+    // Qt switches accessibility on once it has found the bus.
+    const bool onBus = qEnvironmentVariableIsSet("RADIXO_SCREEN_READER_BUS");
+    if (onBus)
+        QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(), "no screen reader's bus found", 10000);
+
     form_->Edit1->setFocus();
     QTest::keyClick(form_->Edit1, 'x');
     QCOMPARE(form_->Panel1->text(), u" Wrong input or this value is too big!"_s);
     QCOMPARE(panel->text(QAccessible::Name), u" Wrong input or this value is too big!"_s);
-    if (!QAccessible::isActive()) {
-        QTest::qSkip("no accessibility on this platform: the name-change event is not delivered", __FILE__,
+    if (!onBus && !QAccessible::isActive()) {
+        QTest::qSkip("no screen reader listens offscreen: the name-change event is not checked", __FILE__,
                      __LINE__);
         return;
     }
+    // Heard once, not twice.
     const QPair<QObject *, QAccessible::Event> changed{form_->Panel1, QAccessible::NameChanged};
-    QVERIFY(events.contains(changed));
+    QCOMPARE(events.count(changed), 1);
 
     // The same text again is no news.
     events.clear();
     QTest::keyClick(form_->Edit1, 'y');
-    QVERIFY(!events.contains(changed));
+    QCOMPARE(events.count(changed), 0);
 }
 
 void MainWindowTest::f1OpensAboutBox_data()
