@@ -20,10 +20,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display itself and writes its number once it is ready.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp \
-    3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
+. "$(dirname "$0")/../virtual_screen.sh"
+start_virtual_screen "$work" 1024x768
+DISPLAY=$display
+export DISPLAY
+
 # Waits for a condition, 50 times 0.2 seconds at most.
 await() {
     tries=0
@@ -33,13 +34,6 @@ await() {
         sleep 0.2
     done
 }
-if ! await '[ -s "$work/display" ]'; then
-    echo "FAIL: Xvfb did not start:"
-    cat "$work/xvfb.log"
-    exit 1
-fi
-DISPLAY=:$(cat "$work/display")
-export DISPLAY
 
 QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work/runtime "$program" >"$work/run.log" 2>&1 &
 program_pid=$!

@@ -24,25 +24,15 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-tries=0
-until [ -s "$work/display" ]; do
-    tries=$((tries + 1))
-    if [ "$tries" -ge 50 ]; then
-        echo "FAIL: Xvfb did not start:"
-        cat "$work/xvfb.log"
-        exit 1
-    fi
-    sleep 0.2
-done
+. "$(dirname "$0")/../virtual_screen.sh"
+start_virtual_screen "$work" 640x480
 kill -STOP "$xvfb_pid"
 
 failed=0
 for platform in "" xcb; do
     # timeout(1) stops a program that hangs after all (exit 124).
     status=0
-    env -u WAYLAND_DISPLAY DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM="$platform" \
+    env -u WAYLAND_DISPLAY DISPLAY="$display" QT_QPA_PLATFORM="$platform" \
         timeout 60 "$program" >"$work/out" 2>"$work/err" || status=$?
     lines=$(wc -l <"$work/err")
     if [ "$status" -ne 1 ] || [ "$lines" -ne 1 ] || ! grep -q '^radixo: no display' "$work/err" \

@@ -36,23 +36,13 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-tries=0
-until [ -s "$work/display" ]; do
-    tries=$((tries + 1))
-    if [ "$tries" -ge 50 ]; then
-        echo "FAIL: Xvfb did not start:"
-        cat "$work/xvfb.log"
-        exit 1
-    fi
-    sleep 0.2
-done
+. "$(dirname "$0")/../virtual_screen.sh"
+start_virtual_screen "$work" 1024x768
 
 # The launcher announces the bus on the X screen's root window, where Qt
 # looks for it first. It and the session end with the command.
 status=0
-DISPLAY=:$(cat "$work/display") XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb \
+DISPLAY=$display XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb \
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 RADIXO_SCREEN_READER_BUS=1 \
     dbus-run-session -- sh -c '
         "$0" --launch-immediately >/dev/null 2>&1 &
