@@ -1,17 +1,25 @@
-// Windows-1252 as the C library's own converter (iconv) knows it: a
-// reference for the program's table that does not come from that table.
-// Where the C library has no iconv, or iconv lacks the set, available() is
-// false and missing() says why, so that a test can skip with that message.
+// Windows-1252 as the system's own converter knows it: the C library's
+// iconv, or on Windows the system's code page 1252. A reference for the
+// program's table that does not come from that table. Where there is
+// neither, or iconv lacks the set, available() is false and missing() says
+// why, so that a test can skip with that message.
 //
-// The C library leaves the five codes 0x81, 0x8D, 0x8F, 0x90 and 0x9D
-// unassigned, as the set's definition does: Decode gives nothing for them.
+// The five codes 0x81, 0x8D, 0x8F, 0x90 and 0x9D, which the set's
+// definition leaves unassigned, are unassigned in glibc (Decode gives
+// nothing for them) and the C1 controls of the same number on Windows.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
-#if __has_include(<iconv.h>)
+#if defined(_WIN32)
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#elif __has_include(<iconv.h>)
 #include <iconv.h>
 
 #include <array>
@@ -104,6 +112,48 @@ private:
 
     iconv_t decode_ = Closed();
     iconv_t encode_ = Closed();
+    std::string missing_;
+};
+
+#elif defined(_WIN32)
+
+class Cp1252Reference {
+public:
+    bool available() const { return true; }
+    const std::string &missing() const { return missing_; }
+
+    std::optional<char32_t> Decode(std::uint8_t code)
+    {
+        const char in = static_cast<char>(code);
+        wchar_t out[2] = {};
+        if (MultiByteToWideChar(1252, MB_ERR_INVALID_CHARS, &in, 1, out, 2) != 1)
+            return std::nullopt;
+        return static_cast<char32_t>(out[0]);
+    }
+
+    // Only an exact mapping counts: no "best fit" (U+0100 is no "A") and no
+    // default character for what the set lacks.
+    std::optional<std::uint8_t> Encode(char32_t ch)
+    {
+        wchar_t in[2] = {};
+        int units = 1;
+        if (ch > 0xFFFF) { // as a UTF-16 surrogate pair
+            in[0] = static_cast<wchar_t>(0xD800 + ((ch - 0x10000) >> 10));
+            in[1] = static_cast<wchar_t>(0xDC00 + ((ch - 0x10000) & 0x3FF));
+            units = 2;
+        } else {
+            in[0] = static_cast<wchar_t>(ch);
+        }
+        char out[4] = {};
+        BOOL usedDefault = FALSE;
+        const int written = WideCharToMultiByte(1252, WC_NO_BEST_FIT_CHARS, in, units, out,
+                                                static_cast<int>(sizeof out), nullptr, &usedDefault);
+        if (written != 1 || usedDefault)
+            return std::nullopt;
+        return static_cast<std::uint8_t>(out[0]);
+    }
+
+private:
     std::string missing_;
 };
 

@@ -81,10 +81,10 @@ TEST(Charset, CharactersWithoutACode)
         EXPECT_FALSE(UnicodeToCode(ch).has_value()) << static_cast<unsigned long>(ch);
 }
 
-// Every code, both ways, against the C library's own converter: a swapped
-// or mistyped entry of our table shows here, which no round trip through
-// the table itself can see.
-TEST(Charset, EveryCodeAsTheCLibraryConvertsIt)
+// Every code, both ways, against the system's own converter: a swapped or
+// mistyped entry of our table shows here, which no round trip through the
+// table itself can see.
+TEST(Charset, EveryCodeAsTheSystemConvertsIt)
 {
     radixo::test::Cp1252Reference reference;
     if (!reference.available())
@@ -93,10 +93,13 @@ TEST(Charset, EveryCodeAsTheCLibraryConvertsIt)
         const auto byte = static_cast<std::uint8_t>(code);
         std::optional<char32_t> ch = reference.Decode(byte);
         if (Unassigned(code)) {
-            EXPECT_FALSE(ch.has_value()) << "the C library assigns " << Code(code) << " to " << Char(*ch);
+            // Unassigned (glibc), or the C1 control of the same number (Windows).
+            if (ch.has_value()) {
+                EXPECT_EQ(Char(*ch), Char(static_cast<char32_t>(code))) << "the system assigns " << Code(code);
+            }
             ch = static_cast<char32_t>(code);
         } else {
-            ASSERT_TRUE(ch.has_value()) << "the C library leaves " << Code(code) << " unassigned";
+            ASSERT_TRUE(ch.has_value()) << "the system leaves " << Code(code) << " unassigned";
         }
         EXPECT_EQ(Char(CodeToUnicode(byte)), Char(*ch)) << "code " << Code(code);
         const std::optional<std::uint8_t> back = UnicodeToCode(*ch);
@@ -105,10 +108,11 @@ TEST(Charset, EveryCodeAsTheCLibraryConvertsIt)
 }
 
 // Every character the other way: our table gives a code exactly where
-// the C library does, apart from the five C1 controls that stand in for the
-// unassigned codes. The set lies within the Basic Multilingual Plane; the
-// planes above are sampled at their ends.
-TEST(Charset, EveryCharacterAsTheCLibraryEncodesIt)
+// the system does, apart from the five C1 controls that stand in for the
+// unassigned codes where the system leaves them unassigned. The set lies
+// within the Basic Multilingual Plane; the planes above are sampled at
+// their ends.
+TEST(Charset, EveryCharacterAsTheSystemEncodesIt)
 {
     radixo::test::Cp1252Reference reference;
     if (!reference.available())
@@ -124,7 +128,9 @@ TEST(Charset, EveryCharacterAsTheCLibraryEncodesIt)
             continue; // surrogates are no characters
         std::optional<std::uint8_t> expected = reference.Encode(ch);
         if (ch < 0x100 && Unassigned(static_cast<int>(ch))) {
-            ASSERT_FALSE(expected.has_value()) << Char(ch);
+            if (expected.has_value()) {
+                ASSERT_EQ(Code(*expected), Code(static_cast<int>(ch))) << Char(ch);
+            }
             expected = static_cast<std::uint8_t>(ch);
         }
         const std::optional<std::uint8_t> ours = UnicodeToCode(ch);
