@@ -2,7 +2,7 @@
 // side by side with the same digit loop on the hardware's long double and
 // with GMP's radix conversion where GMP is installed (an outside yardstick;
 // the program does not use it). Prints Google Benchmark's table, then the
-// ratios. Run by hand: build/dev/bench/conversion_bench
+// ratios. Run by hand: build/bench/bench/conversion_bench
 #include "conversion/conversion.h"
 
 #include <benchmark/benchmark.h>
