@@ -403,6 +403,29 @@ private:
 TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
 {
     setMaxLength(std::numeric_limits<int>::max());
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (eventDepth_ > 0)
+            changePending_ = true;
+        else
+            emit Change();
+    });
+}
+
+// A key press changes the text in the middle of QLineEdit's handling of it:
+// the caret moves, and its blinking restarts in the shown phase, only after
+// textChanged. A handler that painted the window from inside textChanged
+// would paint the edit, and everything under its caret, once then and once
+// more for the caret.
+bool TEdit::event(QEvent *event)
+{
+    ++eventDepth_;
+    const bool handled = QLineEdit::event(event);
+    --eventDepth_;
+    if (eventDepth_ == 0 && changePending_) {
+        changePending_ = false;
+        emit Change();
+    }
+    return handled;
 }
 
 void TEdit::SetUpperCase()

@@ -206,7 +206,7 @@ QLineEdit *TForm1::CreateInput(const QString &name, const QPoint &place, const Q
     edit->setToolTip(hint);
     edit->setAccessibleName(hint);
     edit->setAccessibleDescription(hint);
-    connect(edit, &QLineEdit::textChanged, this, change);
+    connect(edit, &TEdit::Change, this, change);
     return edit;
 }
 

@@ -91,7 +91,8 @@ public:
 private slots:
     void FormCreate();
 
-    // Change handlers of the inputs, run by textChanged.
+    // Change handlers of the inputs, run by TEdit::Change: after a keystroke
+    // once the input has taken it in whole, caret and all.
     void Edit1Change();
     void Edit3Change();
     void Edit5Change();
