@@ -500,6 +500,13 @@ void TEdit::contextMenuEvent(QContextMenuEvent *event)
     menu->popup(event->globalPos());
 }
 
+void TEdit::SetUnshaped()
+{
+    QFont unshaped;
+    unshaped.setStyleStrategy(QFont::PreferNoShaping);
+    setFont(unshaped);
+}
+
 void TEdit::SetResult()
 {
     result_ = true;

@@ -51,6 +51,13 @@ public:
     // the text); keys and everything else go through as they are.
     void SetPasteLimit(int longest);
 
+    // For a text of digits, capital letters, blanks and full stops only:
+    // lays it out glyph by glyph from the font's own widths, without text
+    // shaping (no kerning, no ligatures, which digits do not need), which
+    // costs a fraction of shaping a long line. Every other font setting
+    // still comes from the parent.
+    void SetUnshaped();
+
     // Makes this edit a result: read-only, and nothing but setText() alters
     // its text, neither a key, a dead key or compose sequence, an input
     // method's commit string, a drop, nor the context menu, which offers

@@ -83,6 +83,8 @@ private slots:
     void textOfEveryCode();
     void statusLinePaintsAtOnce();
     void onePaintPerKeystroke_data();
+    void digitsLaidOutUnshaped_data();
+    void digitsLaidOutUnshaped();
     void onePaintPerKeystroke();
     void tooLongTextRefused_data();
     void tooLongTextRefused();
@@ -729,6 +731,33 @@ void ConversionHandlersTest::onePaintPerKeystroke()
         if (field != input)
             QCOMPARE(release.Count(field), 0);
     }
+}
+
+void ConversionHandlersTest::digitsLaidOutUnshaped_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("unshaped");
+
+    for (const QString &field : {u"Edit1"_s, u"Edit3"_s, u"Edit5"_s, u"Edit7"_s})
+        QTest::newRow(qPrintable(field + u", a number input, unshaped"_s)) << field << true;
+    for (const QString &field : {u"Edit2"_s, u"Edit4"_s, u"Edit6"_s, u"Edit8"_s})
+        QTest::newRow(qPrintable(field + u", a number result or code listing, unshaped"_s)) << field << true;
+    QTest::newRow("Edit9, the text input, shaped") << u"Edit9"_s << false;
+    QTest::newRow("Edit10, any text, shaped") << u"Edit10"_s << false;
+}
+
+// The fields of digits skip text shaping and otherwise keep the window's
+// font: its family and size.
+void ConversionHandlersTest::digitsLaidOutUnshaped()
+{
+    QFETCH(QString, field);
+    QFETCH(bool, unshaped);
+
+    const QFont font = Input(field)->font();
+    QCOMPARE(bool(font.styleStrategy() & QFont::PreferNoShaping), unshaped);
+    QFont shaped = font;
+    shaped.setStyleStrategy(form_->font().styleStrategy());
+    QCOMPARE(shaped, form_->font());
 }
 
 void ConversionHandlersTest::tooLongTextRefused_data()
