@@ -18,9 +18,13 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QToolTip>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -83,6 +87,7 @@ private slots:
     void textOfEveryCode();
     void statusLinePaintsAtOnce();
     void onePaintPerKeystroke_data();
+    void framesFollowFocusAndPalette();
     void digitsLaidOutUnshaped_data();
     void digitsLaidOutUnshaped();
     void onePaintPerKeystroke();
@@ -731,6 +736,43 @@ void ConversionHandlersTest::onePaintPerKeystroke()
         if (field != input)
             QCOMPARE(release.Count(field), 0);
     }
+}
+
+// The edits' frames are drawn once and kept; a kept frame must still show
+// the focus as it moves and the colours as they change.
+void ConversionHandlersTest::framesFollowFocusAndPalette()
+{
+    form_->Edit3->setFocus();
+    const QImage unfocused = form_->Edit1->grab().toImage();
+    form_->Edit1->setFocus();
+    const QImage focused = form_->Edit1->grab().toImage();
+    QVERIFY(focused != unfocused);
+    form_->Edit3->setFocus();
+    QCOMPARE(form_->Edit1->grab().toImage(), unfocused);
+
+    // The same edit drawn by a style that keeps nothing.
+    std::unique_ptr<QStyle> plain(QStyleFactory::create(QApplication::style()->name()));
+    QStyle *kept = form_->Edit1->style();
+    form_->Edit1->setStyle(plain.get());
+    const QImage direct = form_->Edit1->grab().toImage();
+    form_->Edit1->setStyle(kept);
+    QCOMPARE(direct.size(), unfocused.size());
+    int worst = 0;
+    for (int y = 0; y < direct.height(); ++y) {
+        for (int x = 0; x < direct.width(); ++x) {
+            const QRgb a = direct.pixel(x, y);
+            const QRgb b = unfocused.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b))});
+        }
+    }
+    QVERIFY2(worst <= 2, qPrintable(QString::number(worst))); // antialiased corners may round apart
+
+    QPalette red = form_->Edit1->palette();
+    red.setColor(QPalette::Base, Qt::red);
+    form_->Edit1->setPalette(red);
+    const QImage recoloured = form_->Edit1->grab().toImage();
+    QCOMPARE(recoloured.pixelColor(recoloured.width() / 2, recoloured.height() - 4), QColor(Qt::red));
 }
 
 void ConversionHandlersTest::digitsLaidOutUnshaped_data()
