@@ -3,9 +3,30 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 
 #include <cstdlib>
 #include <memory>
+
+namespace {
+
+// The window icon from the PNGs of radixo.qrc, read by QtGui's own PNG
+// reader. A reader left to detect the format loads every image-format
+// plugin (and the libraries they pull in, libjpeg, QtSvg) to ask each
+// whether it reads the file, even when the format is named.
+QIcon WindowIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 256}) {
+        QImageReader png(QStringLiteral(":/icons/%1.png").arg(size), "png");
+        png.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(png.read()));
+    }
+    return icon;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -15,7 +36,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     opening.reset();
     radixo::LoadToolkitTranslation(); // without it, Qt's own texts stay English
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/radixo.ico")));
+    QApplication::setWindowIcon(WindowIcon());
     QApplication::setApplicationName(QStringLiteral("Radixo"));
     QApplication::setDesktopFileName(QStringLiteral("org.radixo.Radixo"));
     TForm1 Form1;

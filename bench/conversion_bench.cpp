@@ -2,7 +2,15 @@
 // side by side with the same digit loop on the hardware's long double and
 // with GMP's radix conversion where GMP is installed (an outside yardstick;
 // the program does not use it). Prints Google Benchmark's table, then the
-// ratios. Run by hand: build/dev/bench/conversion_bench
+// ratios.
+//
+// Every benchmark runs in rounds (repetitions), the rounds of all of them
+// shuffled into one another, so that each sees the same machine; the table
+// and the ratios give the median round. The native loop looks its digits
+// up inline, as BaseToValue does; the same loop calling DigitValue out of
+// line stands beside it for comparison with earlier figures.
+// Run by hand: build/bench/bench/conversion_bench (Google Benchmark's flags
+// override the rounds set here).
 #include "conversion/conversion.h"
 
 #include <benchmark/benchmark.h>
@@ -41,12 +49,28 @@ std::string Digits(const Case &c)
     return text;
 }
 
+// The digit lookup of radixo::DigitValue, here where the compiler can
+// inline it into the loop, as it does in BaseToValue. main() checks that
+// the two agree on every byte.
+inline std::uint8_t InlineDigitValue(char c)
+{
+    if (c >= 'a' && c <= 'z')
+        c = static_cast<char>(c - 'a' + 'A');
+    if (c >= '0' && c <= '9')
+        return static_cast<std::uint8_t>(c - '0');
+    if (c >= 'A' && c <= 'Z')
+        return static_cast<std::uint8_t>(c - 'A' + 10);
+    return 255;
+}
+
+// BaseToValue's loop on long double, with the lookup given.
+template <std::uint8_t (*Lookup)(char)>
 long double NativeRead(const std::string &text, int base)
 {
     long double weight = 1;
     long double sum = 0;
     for (auto it = text.rbegin(); it != text.rend(); ++it) {
-        const int d = radixo::DigitValue(*it);
+        const int d = Lookup(*it);
         if (d > base - 1)
             throw radixo::ConversionError();
         sum = static_cast<long double>(d) * weight + sum;
@@ -87,7 +111,11 @@ void Register()
         });
         benchmark::RegisterBenchmark(Name("BaseToValue", "native", c).c_str(), [=](benchmark::State &s) {
             for (auto _ : s)
-                benchmark::DoNotOptimize(NativeRead(text, c.base));
+                benchmark::DoNotOptimize(NativeRead<InlineDigitValue>(text, c.base));
+        });
+        benchmark::RegisterBenchmark(Name("BaseToValue", "native-call", c).c_str(), [=](benchmark::State &s) {
+            for (auto _ : s)
+                benchmark::DoNotOptimize(NativeRead<radixo::DigitValue>(text, c.base));
         });
 #if defined(RADIXO_BENCH_WITH_GMP)
         benchmark::RegisterBenchmark(Name("BaseToValue", "gmp", c).c_str(), [=](benchmark::State &s) {
@@ -119,15 +147,17 @@ void Register()
     }
 }
 
-// Keeps each benchmark's time per iteration for the ratio table.
+// Keeps each benchmark's median time per iteration for the ratio table.
 class Collector : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> nanoseconds;
 
     void ReportRuns(const std::vector<Run> &runs) override
     {
-        for (const Run &run : runs)
-            nanoseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run &run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                nanoseconds[run.run_name.str()] = run.GetAdjustedRealTime();
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 };
@@ -141,22 +171,25 @@ void PrintRatios(const Collector &collector)
 #if !defined(RADIXO_BENCH_WITH_GMP)
     std::printf("\nGMP was not found when this was built: its columns read nan.");
 #endif
-    std::printf("\n%-28s %12s %12s %8s %12s %8s\n", "case", "ours ns", "native ns", "ratio",
-                "gmp ns", "ratio");
+    std::printf("\nMedian rounds; native: the loop with the lookup inline, native-call: with"
+                "\nDigitValue called out of line (the former anchor).\n");
+    std::printf("%-24s %10s %10s %7s %12s %7s %10s %7s\n", "case", "ours ns", "native ns", "ratio",
+                "native-call", "ratio", "gmp ns", "ratio");
     for (const Case &c : kCases) {
         const double ours = at(Name("BaseToValue", "ours", c));
         const double native = at(Name("BaseToValue", "native", c));
+        const double call = at(Name("BaseToValue", "native-call", c));
         const double gmp = at(Name("BaseToValue", "gmp", c));
-        std::printf("%-28s %12.0f %12.0f %7.2fx %12.0f %7.2fx\n",
+        std::printf("%-24s %10.0f %10.0f %6.2fx %12.0f %6.2fx %10.0f %6.2fx\n",
                     ("BaseToValue b" + std::to_string(c.base) + " n" + std::to_string(c.length)).c_str(),
-                    ours, native, ours / native, gmp, ours / gmp);
+                    ours, native, ours / native, call, ours / call, gmp, ours / gmp);
     }
     for (const Case &c : kCases) {
         const double ours = at(Name("ValueToBase", "ours", c));
         const double gmp = at(Name("ValueToBase", "gmp", c));
-        std::printf("%-28s %12.0f %12s %8s %12.0f %7.2fx\n",
+        std::printf("%-24s %10.0f %10s %7s %12s %7s %10.0f %6.2fx\n",
                     ("ValueToBase b" + std::to_string(c.base) + " n" + std::to_string(c.length)).c_str(),
-                    ours, "", "", gmp, ours / gmp);
+                    ours, "", "", "", "", gmp, ours / gmp);
     }
 }
 
@@ -164,8 +197,26 @@ void PrintRatios(const Collector &collector)
 
 int main(int argc, char **argv)
 {
+    for (int c = 0; c < 256; ++c) {
+        const char ch = static_cast<char>(c);
+        if (InlineDigitValue(ch) != radixo::DigitValue(ch)) {
+            std::fprintf(stderr, "the benchmark's digit lookup differs from DigitValue at %d\n", c);
+            return 1;
+        }
+    }
     Register();
-    benchmark::Initialize(&argc, argv);
+    // Rounds shuffled into one another, medians only; flags given on the
+    // command line come after these and win.
+    std::string defaults[] = {"--benchmark_repetitions=15", "--benchmark_enable_random_interleaving=true",
+                              "--benchmark_report_aggregates_only=true", "--benchmark_min_time=0.05"};
+    std::vector<char *> args{argv[0]};
+    for (std::string &flag : defaults)
+        args.push_back(flag.data());
+    for (int i = 1; i < argc; ++i)
+        args.push_back(argv[i]);
+    int count = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    benchmark::Initialize(&count, args.data());
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
     PrintRatios(collector);

@@ -9,7 +9,7 @@
 // Edit1, each in a process of its own, timed until the window answers again
 // (the paste handled, the window painted, a posted event delivered), with
 // the process's peak memory before and after.
-// Run by hand: QT_QPA_PLATFORM=offscreen build/dev/bench/window_bench
+// Run by hand: QT_QPA_PLATFORM=offscreen build/bench/bench/window_bench
 #include "main_window/controls_p.h"
 #include "main_window/main_window.h"
 

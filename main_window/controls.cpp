@@ -24,6 +24,8 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QPolygonF>
 #include <QProxyStyle>
@@ -198,6 +200,44 @@ public:
         default:
             return QProxyStyle::styleHint(hint, option, widget, returnData);
         }
+    }
+
+    // The sunken frames of the edits and of the status line are drawn once
+    // per size, state and palette and kept as pixmaps: the style strokes
+    // them antialiased, which costs more than the rest of a short field's
+    // painting, and every keystroke repaints six of them.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
+        if ((element != PE_PanelLineEdit && element != PE_FrameLineEdit) || frame == nullptr ||
+            painter->transform().type() > QTransform::TxTranslate || option->rect.isEmpty()) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        const qreal ratio = painter->device() != nullptr ? painter->device()->devicePixelRatio() : 1.0;
+        const QString key = u"radixo-frame-%1-%2x%3-%4-%5-%6-%7-%8-%9"_s.arg(element)
+                                .arg(option->rect.width())
+                                .arg(option->rect.height())
+                                .arg(static_cast<uint>(option->state))
+                                .arg(frame->lineWidth)
+                                .arg(frame->midLineWidth)
+                                .arg(static_cast<uint>(frame->features))
+                                .arg(option->palette.cacheKey())
+                                .arg(ratio);
+        QPixmap drawn;
+        if (!QPixmapCache::find(key, &drawn)) {
+            drawn = QPixmap(option->rect.size() * ratio);
+            drawn.setDevicePixelRatio(ratio);
+            drawn.fill(Qt::transparent);
+            QStyleOptionFrame atOrigin(*frame);
+            atOrigin.rect.moveTopLeft(QPoint(0, 0));
+            QPainter onPixmap(&drawn);
+            QProxyStyle::drawPrimitive(element, &atOrigin, &onPixmap, widget);
+            onPixmap.end();
+            QPixmapCache::insert(key, drawn);
+        }
+        painter->drawPixmap(option->rect.topLeft(), drawn);
     }
 };
 
@@ -403,6 +443,29 @@ private:
 TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
 {
     setMaxLength(std::numeric_limits<int>::max());
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (eventDepth_ > 0)
+            changePending_ = true;
+        else
+            emit Change();
+    });
+}
+
+// A key press changes the text in the middle of QLineEdit's handling of it:
+// the caret moves, and its blinking restarts in the shown phase, only after
+// textChanged. A handler that painted the window from inside textChanged
+// would paint the edit, and everything under its caret, once then and once
+// more for the caret.
+bool TEdit::event(QEvent *event)
+{
+    ++eventDepth_;
+    const bool handled = QLineEdit::event(event);
+    --eventDepth_;
+    if (eventDepth_ == 0 && changePending_) {
+        changePending_ = false;
+        emit Change();
+    }
+    return handled;
 }
 
 void TEdit::SetUpperCase()
@@ -475,6 +538,13 @@ void TEdit::contextMenuEvent(QContextMenuEvent *event)
         }
     }
     menu->popup(event->globalPos());
+}
+
+void TEdit::SetUnshaped()
+{
+    QFont unshaped;
+    unshaped.setStyleStrategy(QFont::PreferNoShaping);
+    setFont(unshaped);
 }
 
 void TEdit::SetResult()

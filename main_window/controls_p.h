@@ -51,6 +51,13 @@ public:
     // the text); keys and everything else go through as they are.
     void SetPasteLimit(int longest);
 
+    // For a text of digits, capital letters, blanks and full stops only:
+    // lays it out glyph by glyph from the font's own widths, without text
+    // shaping (no kerning, no ligatures, which digits do not need), which
+    // costs a fraction of shaping a long line. Every other font setting
+    // still comes from the parent.
+    void SetUnshaped();
+
     // Makes this edit a result: read-only, and nothing but setText() alters
     // its text, neither a key, a dead key or compose sequence, an input
     // method's commit string, a drop, nor the context menu, which offers
@@ -63,10 +70,22 @@ public:
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 signals:
+    // The text changed, as textChanged says. Where the change comes with
+    // one of the edit's own events (a key, a paste from the keyboard or the
+    // middle button, a drop, an input method's text), Change comes once the
+    // edit has handled that event to its end, its caret moved and shown,
+    // so that a handler that paints the window at once paints the edit as
+    // it stays, and nothing of the edit is left to paint again after it.
+    // Any other change (setText(), the context menu's paste) emits Change
+    // at once, inside textChanged. Either way Change has come and its
+    // handlers have run before the event or the call that changed the text
+    // returns.
+    void Change();
     void DblClick();
     void TooLong();
 
 protected:
+    bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
@@ -85,6 +104,8 @@ private:
     bool Refuses(qsizetype incoming);
     void PasteWithinLimit();
 
+    int eventDepth_ = 0;         // how deep inside its own event() the edit is
+    bool changePending_ = false; // the text changed there; Change still to come
     bool result_ = false;
     bool upperCase_ = false;
     int longest_ = -1;          // for pastes, drops and commits; -1: none

@@ -132,6 +132,11 @@ void TForm1::CreateControls()
     Edit10 = CreateResult(u"Edit10"_s, {8, 112}, u"Result in ASCII"_s,
                           u"Result in ASCII (max. 255 char)"_s + resultHint, &TForm1::Edit10DblClick);
 
+    // Numbers and the code listings are laid out without shaping; the text
+    // input and its repetition in Edit10 hold any text and keep it.
+    for (QLineEdit *digits : {Edit1, Edit3, Edit5, Edit7, Edit2, Edit4, Edit6, Edit8})
+        AsTEdit(digits)->SetUnshaped();
+
     // The close button closes the window, and with it the program, asking
     // nothing.
     BitBtn1 = new TBitBtn(this, qRound(kGlyphSize * scale));
@@ -206,7 +211,7 @@ QLineEdit *TForm1::CreateInput(const QString &name, const QPoint &place, const Q
     edit->setToolTip(hint);
     edit->setAccessibleName(hint);
     edit->setAccessibleDescription(hint);
-    connect(edit, &QLineEdit::textChanged, this, change);
+    connect(edit, &TEdit::Change, this, change);
     return edit;
 }
 

@@ -61,8 +61,11 @@ public:
     // The longest text Edit9 takes. A longer one, typed, pasted, dropped or
     // committed by an input method, is refused as it arrives: the status line
     // shows TooLongText(), and Edit9, the results and their hints keep what
-    // they held.
-    static constexpr int kLongestText = 5000;
+    // they held. At this length a keystroke into Edit9, which lists the
+    // codes again in four notations (the binary listing nine characters per
+    // character), answers within about half of a 100 ms budget; at twice
+    // the length it would take the whole budget.
+    static constexpr int kLongestText = 10000;
     static QString TooLongText();
 
     // The controls, owned by the window. Odd edits are the inputs, even
@@ -91,7 +94,8 @@ public:
 private slots:
     void FormCreate();
 
-    // Change handlers of the inputs, run by textChanged.
+    // Change handlers of the inputs, run by TEdit::Change: after a keystroke
+    // once the input has taken it in whole, caret and all.
     void Edit1Change();
     void Edit3Change();
     void Edit5Change();

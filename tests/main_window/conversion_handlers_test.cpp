@@ -16,10 +16,15 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QToolTip>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -81,6 +86,11 @@ private slots:
     void hintsFollowTheResults();
     void textOfEveryCode();
     void statusLinePaintsAtOnce();
+    void onePaintPerKeystroke_data();
+    void framesFollowFocusAndPalette();
+    void digitsLaidOutUnshaped_data();
+    void digitsLaidOutUnshaped();
+    void onePaintPerKeystroke();
     void tooLongTextRefused_data();
     void tooLongTextRefused();
     void megabytesIntoNumberInputs_data();
@@ -636,6 +646,160 @@ void ConversionHandlersTest::statusLinePaintsAtOnce()
     PaintLog log(form_->Panel1);
     form_->Edit1->setText(Repeat(u'1', 20));
     QCOMPARE(log.painted, QStringList{kWarning});
+}
+
+namespace {
+
+// Counts the paint events of a window and of every widget in it, by name,
+// and keeps the areas painted.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget *window)
+    {
+        QList<QWidget *> widgets = window->findChildren<QWidget *>();
+        widgets.prepend(window);
+        for (QWidget *widget : widgets)
+            widget->installEventFilter(this);
+    }
+    QMap<QString, QList<QRect>> painted;
+
+    int Count(const QString &name) const { return static_cast<int>(painted.value(name).size()); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted[watched->objectName()] << static_cast<QPaintEvent *>(event)->rect();
+        return false;
+    }
+};
+
+} // namespace
+
+void ConversionHandlersTest::onePaintPerKeystroke_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("held"); // the input's text before the key
+    QTest::addColumn<char>("key");
+    QTest::addColumn<QStringList>("changed"); // what the keystroke shows anew
+    QTest::addColumn<bool>("atOnce");         // the status line drawn before the key returns
+
+    const QStringList numberRow{u"Edit2"_s, u"Edit4"_s, u"Edit6"_s, u"Edit8"_s, u"Edit10"_s, u"Panel1"_s};
+    QTest::newRow("decimal digit") << u"Edit1"_s << u"12"_s << '3' << QStringList{u"Edit1"_s} + numberRow << true;
+    QTest::newRow("decimal 20th digit, the warning")
+        << u"Edit1"_s << Repeat(u'1', 19) << '1' << QStringList{u"Edit1"_s} + numberRow << true;
+    QTest::newRow("binary digit") << u"Edit3"_s << u"10"_s << '1' << QStringList{u"Edit3"_s} + numberRow << true;
+    QTest::newRow("octal digit") << u"Edit5"_s << u"17"_s << '7' << QStringList{u"Edit5"_s} + numberRow << true;
+    QTest::newRow("hex letter typed small") << u"Edit7"_s << u"AB"_s << 'c' << QStringList{u"Edit7"_s} + numberRow << true;
+    QTest::newRow("wrong digit empties the input")
+        << u"Edit1"_s << u"12"_s << 'a' << QStringList{u"Edit1"_s, u"Panel1"_s} << false;
+    QTest::newRow("text character") << u"Edit9"_s << u"AB"_s << 'C' << QStringList{u"Edit9"_s} + numberRow << false;
+}
+
+// A keystroke paints every field once: the status line before the handler
+// returns, and with it everything the key changed, the input with its caret
+// moved and shown; nothing is left to paint again after the key press. The
+// release of the key then restarts the caret's blinking, as it does in every
+// line edit, and repaints the caret alone.
+void ConversionHandlersTest::onePaintPerKeystroke()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, held);
+    QFETCH(char, key);
+    QFETCH(QStringList, changed);
+    QFETCH(bool, atOnce);
+
+    QLineEdit *edit = Input(input);
+    edit->setFocus();
+    edit->setText(held);
+    Paste(form_->Edit5, u"101"_s); // the results show something else before
+    edit->setFocus();
+    edit->end(false);
+    QTest::qWait(50); // everything painted; the caret's next blink is far off
+
+    PaintCount press(form_.get());
+    QTest::keyPress(edit, key);
+    if (atOnce)
+        QCOMPARE(press.Count(u"Panel1"_s), 1);
+    QTest::qWait(50);
+    for (const QString &field : changed)
+        QVERIFY2(press.Count(field) == 1, qPrintable(u"%1 painted %2 times"_s.arg(field).arg(press.Count(field))));
+    for (auto it = press.painted.cbegin(); it != press.painted.cend(); ++it)
+        QVERIFY2(it.value().size() == 1, qPrintable(u"%1 painted %2 times"_s.arg(it.key()).arg(it.value().size())));
+
+    PaintCount release(form_.get());
+    QTest::keyRelease(edit, key);
+    QTest::qWait(50);
+    for (const QRect &area : release.painted.value(input))
+        QVERIFY2(area.width() < edit->width() / 4, qPrintable(u"%1 repainted wide"_s.arg(input)));
+    for (const QString &field : changed) {
+        if (field != input)
+            QCOMPARE(release.Count(field), 0);
+    }
+}
+
+// The edits' frames are drawn once and kept; a kept frame must still show
+// the focus as it moves and the colours as they change.
+void ConversionHandlersTest::framesFollowFocusAndPalette()
+{
+    form_->Edit3->setFocus();
+    const QImage unfocused = form_->Edit1->grab().toImage();
+    form_->Edit1->setFocus();
+    const QImage focused = form_->Edit1->grab().toImage();
+    QVERIFY(focused != unfocused);
+    form_->Edit3->setFocus();
+    QCOMPARE(form_->Edit1->grab().toImage(), unfocused);
+
+    // The same edit drawn by a style that keeps nothing.
+    std::unique_ptr<QStyle> plain(QStyleFactory::create(QApplication::style()->name()));
+    QStyle *kept = form_->Edit1->style();
+    form_->Edit1->setStyle(plain.get());
+    const QImage direct = form_->Edit1->grab().toImage();
+    form_->Edit1->setStyle(kept);
+    QCOMPARE(direct.size(), unfocused.size());
+    int worst = 0;
+    for (int y = 0; y < direct.height(); ++y) {
+        for (int x = 0; x < direct.width(); ++x) {
+            const QRgb a = direct.pixel(x, y);
+            const QRgb b = unfocused.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b))});
+        }
+    }
+    QVERIFY2(worst <= 2, qPrintable(QString::number(worst))); // antialiased corners may round apart
+
+    QPalette red = form_->Edit1->palette();
+    red.setColor(QPalette::Base, Qt::red);
+    form_->Edit1->setPalette(red);
+    const QImage recoloured = form_->Edit1->grab().toImage();
+    QCOMPARE(recoloured.pixelColor(recoloured.width() / 2, recoloured.height() - 4), QColor(Qt::red));
+}
+
+void ConversionHandlersTest::digitsLaidOutUnshaped_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("unshaped");
+
+    for (const QString &field : {u"Edit1"_s, u"Edit3"_s, u"Edit5"_s, u"Edit7"_s})
+        QTest::newRow(qPrintable(field + u", a number input, unshaped"_s)) << field << true;
+    for (const QString &field : {u"Edit2"_s, u"Edit4"_s, u"Edit6"_s, u"Edit8"_s})
+        QTest::newRow(qPrintable(field + u", a number result or code listing, unshaped"_s)) << field << true;
+    QTest::newRow("Edit9, the text input, shaped") << u"Edit9"_s << false;
+    QTest::newRow("Edit10, any text, shaped") << u"Edit10"_s << false;
+}
+
+// The fields of digits skip text shaping and otherwise keep the window's
+// font: its family and size.
+void ConversionHandlersTest::digitsLaidOutUnshaped()
+{
+    QFETCH(QString, field);
+    QFETCH(bool, unshaped);
+
+    const QFont font = Input(field)->font();
+    QCOMPARE(bool(font.styleStrategy() & QFont::PreferNoShaping), unshaped);
+    QFont shaped = font;
+    shaped.setStyleStrategy(form_->font().styleStrategy());
+    QCOMPARE(shaped, form_->font());
 }
 
 void ConversionHandlersTest::tooLongTextRefused_data()

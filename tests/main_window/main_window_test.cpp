@@ -490,11 +490,11 @@ void MainWindowTest::edit7ShowsCapitals()
         QCOMPARE(field->text(), shown);
     } else {
         QCOMPARE(field->text(), QString());
-        QVERIFY(!changes.isEmpty());
-        // The handler, connected before the spy, empties the input as wrong
-        // input inside that same change, so the spy records the nested one
-        // first.
-        QCOMPARE(changes.takeFirst().at(0).toString(), QString());
+        // The handler empties the input as wrong input: inside that same
+        // change for a text assigned from code, so that the spy records the
+        // nested change first, and right after it for a key or a paste, once
+        // the input has taken the key in.
+        QVERIFY(changes.removeOne(QList<QVariant>{QString()}));
     }
     QVERIFY(!changes.isEmpty());
     QCOMPARE(changes.last().at(0).toString(), shown);
@@ -598,10 +598,12 @@ void MainWindowTest::noLengthLimit()
         field->end(false);
         QTest::keyClick(field, '1');
     }
-    QVERIFY(!changes.isEmpty());
-    // The handler, connected before the spy, may have emptied the input
-    // inside that change; the spy then records the nested change first.
-    QCOMPARE(changes.last().at(0).toString().size(), length);
+    // The handler may have emptied the input as too long: inside that change
+    // when the text was assigned, right after it when the key was typed.
+    QList<qsizetype> lengths;
+    for (const QList<QVariant> &change : changes)
+        lengths << change.at(0).toString().size();
+    QVERIFY2(lengths.contains(length), qPrintable(QString::number(lengths.size())));
 }
 
 void MainWindowTest::hintRule_data()
