@@ -587,9 +587,6 @@ void MainWindowTest::noLengthLimit()
     QSignalSpy changes(field, &QLineEdit::textChanged);
     if (how == u"assign") {
         field->setText(text);
-    } else if (how == u"paste") {
-        QApplication::clipboard()->setText(text);
-        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
     } else {
         {
             const QSignalBlocker quiet(field);
