@@ -10,8 +10,8 @@
 // (the paste handled, the window painted, a posted event delivered), with
 // the process's peak memory before and after.
 // Run by hand: QT_QPA_PLATFORM=offscreen build/bench/bench/window_bench
-#include "main_window/controls_p.h"
 #include "main_window/main_window.h"
+#include "main_window/status_line_p.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,8 +1,15 @@
 #include "main_window/main_window.h"
 
 #include "conversion/conversion.h"
-#include "main_window/controls_p.h"
+#include "main_window/button_p.h"
+#include "main_window/close_button_p.h"
+#include "main_window/design_font_p.h"
+#include "main_window/edit_p.h"
 #include "main_window/eight_bit_p.h"
+#include "main_window/group_box_p.h"
+#include "main_window/hints_p.h"
+#include "main_window/information_box_p.h"
+#include "main_window/status_line_p.h"
 #include "main_window_config.h"
 
 #include <QApplication>

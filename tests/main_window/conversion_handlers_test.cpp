@@ -1,8 +1,8 @@
 // Live conversion, driven through the real window on the offscreen platform:
 // pasting or typing into the inputs, the mode buttons, the rounding warning,
 // wrong input, and the results' hints.
-#include "main_window/controls_p.h"
 #include "main_window/main_window.h"
+#include "main_window/status_line_p.h"
 #include "tests/cp1252_reference.h"
 #include "tests/main_window/shown_tip.h"
 

@@ -3,8 +3,9 @@
 // and closing, the results that nothing alters, the palettes, the screen
 // reader's status line. The screen is 1920 pixels wide (wide_screen.json),
 // wider than any width Qt's message box would cap itself at.
-#include "main_window/controls_p.h"
+#include "main_window/information_box_p.h"
 #include "main_window/main_window.h"
+#include "main_window/status_line_p.h"
 #include "main_window_config.h"
 #include "tests/main_window/shown_tip.h"
 

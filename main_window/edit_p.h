@@ -1,19 +1,11 @@
-// The controls of the window and the few toolkit behaviours that Qt does not
-// have by itself: select-all on keyboard and code focus, capitals as typed,
-// results that nothing alters, a length limit that refuses, a clickable
-// status line that screen readers hear, buttons that answer their mnemonic
-// letter alone, the close button with its door, the hint rule for tooltips,
-// the window font with its scale, and the information box. Private to
+// The window's edit fields and the toolkit behaviours that Qt does not have
+// by itself: select-all on keyboard and code focus, capitals as typed,
+// results that nothing alters, a length limit that refuses. Private to
 // main_window/.
 #pragma once
 
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
-class QFont;
-class QPaintDevice;
 class QWidget;
 
 namespace radixo {
@@ -111,94 +103,5 @@ private:
     int longest_ = -1;          // for pastes, drops and commits; -1: none
     int validatedLongest_ = -1; // for every change; -1: none
 };
-
-// A push button that also answers the mnemonic letter of any button of its
-// window pressed alone (with or without Shift), as dialog buttons do: with
-// the focus on it, "S" presses "&Schließen". Enter presses the button itself.
-class TButton : public QPushButton {
-    Q_OBJECT
-public:
-    explicit TButton(QWidget *parent);
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-};
-
-// The close button: the door glyph and "&Schließen". Closing is its
-// window's business; see TForm1.
-class TBitBtn : public TButton {
-    Q_OBJECT
-public:
-    TBitBtn(QWidget *parent, int glyphSize);
-};
-
-// A group box drawn as the designer drew it: a thin frame whose top line runs
-// through the middle of the title, the title in the window font at the
-// left, so that the contents sit at their designed places whatever title
-// height the style would otherwise reserve.
-class TGroupBox : public QGroupBox {
-    Q_OBJECT
-public:
-    explicit TGroupBox(QWidget *parent);
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-};
-
-// The status line: its text on one line, left-aligned right at the inner
-// edge of a sunken frame like the edit fields', vertically centred, cut off
-// at the right edge without an ellipsis. setText() shows the new text at the
-// next paint; repaint() draws it at once. A left click (press and release
-// on the panel) emits Click. Screen readers know it as a status bar named by
-// its current text, and hear every new text: QLabel::setText() tells them
-// once per change, as long as no accessible name is set in its place.
-class TPanel : public QLabel {
-    Q_OBJECT
-public:
-    explicit TPanel(QWidget *parent);
-
-signals:
-    void Click();
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-
-private:
-    bool pressed_ = false;
-};
-
-// The hint rule, for window and every widget in it at the time of the call:
-// a hint (the tool tip text) shows after the pointer has rested 500 ms, at
-// once when moving on while one is showing, and hides after 2500 ms, on any
-// key but a modifier alone (Shift, Ctrl, Alt, AltGr, Meta, the locks) or
-// any input-method text, on any button, or when the pointer leaves. A hint
-// that has shown its 2500 ms does not come back while the pointer stays on
-// its control; it shows again once the pointer has left and come back (a
-// hint hidden by a key or a button comes back with the next rest). Only the
-// part before a first "|" shows, as plain text; when that part is empty
-// nothing shows, not the parent's hint either. A widget without a hint
-// shows its nearest parent's. Hints set later with setToolTip() follow the
-// same rule.
-void ApplyHintRule(QWidget *window);
-
-// "MS Sans Serif" at 8.25 points (11 pixels at 96 dots per inch). Where it
-// is missing, a font of the same widths ("Microsoft Sans Serif", "Arial",
-// "Liberation Sans", "Arimo"), else the system's sans.
-QFont DesignFont();
-
-// The factor for every designed place and size: the height of a "0" in font
-// on device over the designed 13 pixels.
-double DesignScale(const QFont &font, const QPaintDevice *device);
-
-// The toolkit's information box: caption "Informationen", the information
-// icon, message as plain text (each line feed starts a line, and a line
-// wraps at word boundaries only where it would be wider than half the
-// screen), one "OK" that is both default (Enter) and cancel (Esc, close
-// box); centred on the screen, modal, the parent taking no input meanwhile. Ctrl+C copies caption,
-// message and button as plain text on every platform, in the format that
-// Windows message boxes use. Returns when the box is closed.
-void ShowInformation(QWidget *parent, const QString &message);
 
 } // namespace radixo

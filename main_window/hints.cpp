@@ -1,0 +1,218 @@
+#include "main_window/hints_p.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QList>
+#include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOptionFrame>
+#include <QTextDocument>
+#include <QToolTip>
+#include <QWidget>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace radixo {
+
+namespace {
+
+constexpr int kHintWakeUpMs = 500;
+constexpr int kHintShowMs = 2500;
+
+class HintStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        switch (hint) {
+        case SH_ToolTip_WakeUpDelay:
+            return kHintWakeUpMs;
+        case SH_ToolTip_FallAsleepDelay:
+            // Moving on while a hint shows brings the next one at once.
+            return kHintShowMs;
+        default:
+            return QProxyStyle::styleHint(hint, option, widget, returnData);
+        }
+    }
+
+    // The sunken frames of the edits and of the status line are drawn once
+    // per size, state and palette and kept as pixmaps: the style strokes
+    // them antialiased, which costs more than the rest of a short field's
+    // painting, and every keystroke repaints six of them.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
+        if ((element != PE_PanelLineEdit && element != PE_FrameLineEdit) || frame == nullptr ||
+            painter->transform().type() > QTransform::TxTranslate || option->rect.isEmpty()) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        const qreal ratio = painter->device() != nullptr ? painter->device()->devicePixelRatio() : 1.0;
+        const QString key = u"radixo-frame-%1-%2x%3-%4-%5-%6-%7-%8-%9"_s.arg(element)
+                                .arg(option->rect.width())
+                                .arg(option->rect.height())
+                                .arg(static_cast<uint>(option->state))
+                                .arg(frame->lineWidth)
+                                .arg(frame->midLineWidth)
+                                .arg(static_cast<uint>(frame->features))
+                                .arg(option->palette.cacheKey())
+                                .arg(ratio);
+        QPixmap drawn;
+        if (!QPixmapCache::find(key, &drawn)) {
+            drawn = QPixmap(option->rect.size() * ratio);
+            drawn.setDevicePixelRatio(ratio);
+            drawn.fill(Qt::transparent);
+            QStyleOptionFrame atOrigin(*frame);
+            atOrigin.rect.moveTopLeft(QPoint(0, 0));
+            QPainter onPixmap(&drawn);
+            QProxyStyle::drawPrimitive(element, &atOrigin, &onPixmap, widget);
+            onPixmap.end();
+            QPixmapCache::insert(key, drawn);
+        }
+        painter->drawPixmap(option->rect.topLeft(), drawn);
+    }
+};
+
+// Qt shows a tool tip that looks like markup as rich text; a hint is a plain
+// text (a result such as "<b>" among them) and shows as typed.
+QString PlainTip(const QString &text)
+{
+    if (!Qt::mightBeRichText(text))
+        return text;
+    return u"<p style='white-space:pre'>"_s + text.toHtmlEscaped() + u"</p>"_s;
+}
+
+// Hides a tool tip at once. QToolTip::hideText() lets it stand 300 ms
+// longer, as when the pointer leaves; after a key press it would stand over
+// the next row, showing a result that is gone.
+void HideHintNow()
+{
+    QToolTip::hideText();
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->windowType() == Qt::ToolTip && window->isVisible())
+            window->close();
+    }
+}
+
+// Keys that only change what other keys do.
+bool IsModifierKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_Mode_switch:
+        return true;
+    default:
+        return false;
+    }
+}
+
+class HintRule : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+            // ShortcutOverride comes first, also for a key that a shortcut
+            // then takes (Alt+S, F1) and that never arrives as a KeyPress.
+            if (!IsModifierKey(static_cast<QKeyEvent *>(event)->key()))
+                HideOnKey();
+            return false;
+        case QEvent::InputMethod:
+            // A dead key or compose sequence arrives as input-method text.
+            HideOnKey();
+            return false;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            shownFor_ = nullptr;
+            return false;
+        case QEvent::Leave:
+            if (watched == shownFor_)
+                shownFor_ = nullptr;
+            return false;
+        case QEvent::ToolTip:
+            return watched->isWidgetType() && ShowHint(static_cast<QWidget *>(watched), event);
+        default:
+            return false;
+        }
+    }
+
+private:
+    void HideOnKey()
+    {
+        if (QToolTip::isVisible())
+            HideHintNow();
+        shownFor_ = nullptr;
+    }
+
+    bool ShowHint(QWidget *widget, QEvent *event)
+    {
+        const QString hint = widget->toolTip();
+        if (hint.isEmpty())
+            return false; // Qt hands the event on to the parent.
+        event->accept(); // Handled, shown or not: the parent stays quiet.
+
+        // Gone, though neither a key, a button nor the pointer's leaving
+        // hid it: it has shown its time, and stays away until the pointer
+        // has left.
+        if (widget == shownFor_ && !QToolTip::isVisible())
+            return true;
+
+        const QString shown = hint.section(u'|', 0, 0);
+        if (shown.isEmpty()) {
+            QToolTip::hideText();
+            return true;
+        }
+        const auto *help = static_cast<QHelpEvent *>(event);
+        shownFor_ = widget;
+        QToolTip::showText(help->globalPos(), PlainTip(shown), widget, QRect(), kHintShowMs);
+        return true;
+    }
+
+    // The control whose hint showed last, until a key, a button or the
+    // pointer's leaving it.
+    QPointer<QWidget> shownFor_;
+};
+
+} // namespace
+
+void ApplyHintRule(QWidget *window)
+{
+    // Qt reads the tool tip delays from the style of the widget under the
+    // pointer, so each widget gets a style that differs from the
+    // application's in those two numbers only.
+    QStyle *base = QStyleFactory::create(QApplication::style()->name());
+    auto *style = base ? new HintStyle(base) : new HintStyle;
+    style->setParent(window);
+    auto *rule = new HintRule(window);
+
+    QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    widgets.prepend(window);
+    for (QWidget *widget : widgets) {
+        widget->setStyle(style);
+        widget->installEventFilter(rule);
+    }
+}
+
+} // namespace radixo

@@ -1,0 +1,78 @@
+#include "main_window/status_line_p.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+namespace radixo {
+
+namespace {
+
+class StatusLineAccessible : public QAccessibleWidget {
+public:
+    explicit StatusLineAccessible(QWidget *panel) : QAccessibleWidget(panel, QAccessible::StatusBar) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name)
+            return static_cast<const QLabel *>(widget())->text();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface *StatusLineFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(TPanel::staticMetaObject.className()) && object->isWidgetType())
+        return new StatusLineAccessible(static_cast<QWidget *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+TPanel::TPanel(QWidget *parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(StatusLineFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+}
+
+void TPanel::paintEvent(QPaintEvent * /*event*/)
+{
+    QPainter painter(this);
+    QStyleOptionFrame frame;
+    frame.initFrom(this);
+    frame.state |= QStyle::State_Sunken;
+    frame.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, this);
+    frame.midLineWidth = 0;
+    style()->drawPrimitive(QStyle::PE_FrameLineEdit, &frame, &painter, this);
+
+    const QRect inside = rect().adjusted(frame.lineWidth, frame.lineWidth, -frame.lineWidth, -frame.lineWidth);
+    painter.setClipRect(inside);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(inside, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
+}
+
+void TPanel::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        pressed_ = true;
+    QLabel::mousePressEvent(event);
+}
+
+void TPanel::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    if (event->button() == Qt::LeftButton)
+        pressed_ = false;
+    QLabel::mouseReleaseEvent(event);
+    if (click)
+        emit Click();
+}
+
+} // namespace radixo
