@@ -1,16 +1,14 @@
 #include "main_window/hints_p.h"
 
+#include "main_window/frame_cache_p.h"
+
 #include <QApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QList>
-#include <QPainter>
-#include <QPixmap>
-#include <QPixmapCache>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
-#include <QStyleOptionFrame>
 #include <QTextDocument>
 #include <QToolTip>
 #include <QWidget>
@@ -40,44 +38,6 @@ public:
         default:
             return QProxyStyle::styleHint(hint, option, widget, returnData);
         }
-    }
-
-    // The sunken frames of the edits and of the status line are drawn once
-    // per size, state and palette and kept as pixmaps: the style strokes
-    // them antialiased, which costs more than the rest of a short field's
-    // painting, and every keystroke repaints six of them.
-    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
-                       const QWidget *widget) const override
-    {
-        const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
-        if ((element != PE_PanelLineEdit && element != PE_FrameLineEdit) || frame == nullptr ||
-            painter->transform().type() > QTransform::TxTranslate || option->rect.isEmpty()) {
-            QProxyStyle::drawPrimitive(element, option, painter, widget);
-            return;
-        }
-        const qreal ratio = painter->device() != nullptr ? painter->device()->devicePixelRatio() : 1.0;
-        const QString key = u"radixo-frame-%1-%2x%3-%4-%5-%6-%7-%8-%9"_s.arg(element)
-                                .arg(option->rect.width())
-                                .arg(option->rect.height())
-                                .arg(static_cast<uint>(option->state))
-                                .arg(frame->lineWidth)
-                                .arg(frame->midLineWidth)
-                                .arg(static_cast<uint>(frame->features))
-                                .arg(option->palette.cacheKey())
-                                .arg(ratio);
-        QPixmap drawn;
-        if (!QPixmapCache::find(key, &drawn)) {
-            drawn = QPixmap(option->rect.size() * ratio);
-            drawn.setDevicePixelRatio(ratio);
-            drawn.fill(Qt::transparent);
-            QStyleOptionFrame atOrigin(*frame);
-            atOrigin.rect.moveTopLeft(QPoint(0, 0));
-            QPainter onPixmap(&drawn);
-            QProxyStyle::drawPrimitive(element, &atOrigin, &onPixmap, widget);
-            onPixmap.end();
-            QPixmapCache::insert(key, drawn);
-        }
-        painter->drawPixmap(option->rect.topLeft(), drawn);
     }
 };
 
@@ -201,9 +161,10 @@ void ApplyHintRule(QWidget *window)
 {
     // Qt reads the tool tip delays from the style of the widget under the
     // pointer, so each widget gets a style that differs from the
-    // application's in those two numbers only.
+    // application's in those two numbers only, over the one that keeps the
+    // edits' frames.
     QStyle *base = QStyleFactory::create(QApplication::style()->name());
-    auto *style = base ? new HintStyle(base) : new HintStyle;
+    auto *style = new HintStyle(new FrameCacheStyle(base));
     style->setParent(window);
     auto *rule = new HintRule(window);
 

@@ -1,6 +1,5 @@
-// The hint rule for tooltips, with the style it gives every widget (which
-// also keeps the sunken frames of the edits and the status line as
-// pixmaps). Private to main_window/.
+// The hint rule for tooltips and the style that carries its delays.
+// Private to main_window/.
 #pragma once
 
 class QWidget;
