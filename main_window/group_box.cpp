@@ -1,6 +1,7 @@
 #include "main_window/group_box_p.h"
 
 #include "main_window/design_font_p.h"
+#include "main_window/result_colour_p.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -20,7 +21,7 @@ void TGroupBox::paintEvent(QPaintEvent * /*event*/)
     const int frameTop = metrics.height() / 2;
 
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(palette().color(QPalette::Window).darker(140));
+    painter.setPen(FrameOutline(palette()));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(QRectF(rect().adjusted(0, frameTop, -1, -1)).translated(0.5, 0.5), 2, 2);
 

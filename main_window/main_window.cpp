@@ -13,6 +13,7 @@
 #include "main_window_config.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLibraryInfo>
 #include <QKeySequence>
@@ -50,6 +51,38 @@ constexpr int kGlyphSize = 16;
 constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                                    Qt::MSWindowsFixedSizeDialogHint;
+
+// Gives window the palette's button face as its background, now and after
+// every change of its palette, the application's included, which arrives
+// as a PaletteChange with the new colours but the window colour still set
+// from before. Setting it raises another PaletteChange, which finds it
+// already right. The controls inherit it.
+class ButtonFace : public QObject {
+public:
+    using QObject::QObject;
+
+    static void Apply(QWidget *window)
+    {
+        QPalette own = window->palette();
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            own.setColor(group, QPalette::Window, own.color(group, QPalette::Button));
+        if (own != window->palette())
+            window->setPalette(own);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::PaletteChange && watched->isWidgetType())
+            Apply(static_cast<QWidget *>(watched));
+        return false;
+    }
+};
+
+void UseButtonFace(QWidget *window)
+{
+    ButtonFace::Apply(window);
+    window->installEventFilter(new ButtonFace(window));
+}
 
 // Every edit of the window is a TEdit.
 TEdit *AsTEdit(QLineEdit *edit)
@@ -102,9 +135,7 @@ void TForm1::CreateControls()
     const double scale = radixo::DesignScale(font(), this);
     setFixedSize(qRound(kClientWidth * scale), qRound(kClientHeight * scale));
 
-    QPalette face = palette();
-    face.setColor(QPalette::Window, face.color(QPalette::Button));
-    setPalette(face);
+    UseButtonFace(this);
 
     // In the order of the window's description, each group box before its
     // contents.

@@ -1,5 +1,7 @@
 #include "main_window/result_colour_p.h"
 
+#include <QPalette>
+
 #include <algorithm>
 #include <cmath>
 
@@ -29,6 +31,25 @@ double Contrast(const QColor &a, const QColor &b)
 
 constexpr double kResultsApart = 1.35;
 constexpr double kReadable = 4.5;
+constexpr double kBoundaryStandsOut = 3.0;
+
+// colour moved towards the palette's window text in small steps, just so far
+// that it stands out against the window; at the furthest the text colour.
+// Measured in the 8 bits a channel keeps on the screen.
+QColor StandingOut(const QColor &colour, const QPalette &palette)
+{
+    const QColor window = palette.color(QPalette::Window);
+    const QColor from = colour.toRgb();
+    const QColor to = palette.color(QPalette::WindowText).toRgb();
+    const auto towards = [](int a, int b, int step) { return a + (b - a) * step / 100; };
+    for (int step = 0; step < 100; ++step) {
+        const QColor mixed(towards(from.red(), to.red(), step), towards(from.green(), to.green(), step),
+                           towards(from.blue(), to.blue(), step));
+        if (Contrast(mixed, window) >= kBoundaryStandsOut)
+            return mixed;
+    }
+    return to;
+}
 
 } // namespace
 
@@ -49,6 +70,21 @@ QColor ResultBackground(const QColor &base, const QColor &text)
             break;
     }
     return chosen;
+}
+
+QColor FrameOutline(const QPalette &palette)
+{
+    return StandingOut(palette.color(QPalette::Window).darker(140), palette);
+}
+
+QColor FocusOutline(const QPalette &palette)
+{
+    // Fusion's colour for the focus: the highlight darkened, no lighter
+    // than a middle lightness.
+    QColor highlight = palette.color(QPalette::Highlight).darker(125);
+    if (highlight.value() > 160)
+        highlight.setHsl(highlight.hue(), highlight.saturation(), 160);
+    return StandingOut(highlight, palette);
 }
 
 } // namespace radixo

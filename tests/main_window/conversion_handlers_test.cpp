@@ -19,7 +19,7 @@
 #include <QMap>
 #include <QPushButton>
 #include <QStyle>
-#include <QStyleFactory>
+#include <QPixmapCache>
 #include <QTest>
 #include <QToolTip>
 
@@ -750,12 +750,12 @@ void ConversionHandlersTest::framesFollowFocusAndPalette()
     form_->Edit3->setFocus();
     QCOMPARE(form_->Edit1->grab().toImage(), unfocused);
 
-    // The same edit drawn by a style that keeps nothing.
-    std::unique_ptr<QStyle> plain(QStyleFactory::create(QApplication::style()->name()));
-    QStyle *kept = form_->Edit1->style();
-    form_->Edit1->setStyle(plain.get());
+    // The same edit drawn with nothing kept: a pixmap cache too small for
+    // any frame.
+    const int cacheLimit = QPixmapCache::cacheLimit();
+    QPixmapCache::setCacheLimit(0);
     const QImage direct = form_->Edit1->grab().toImage();
-    form_->Edit1->setStyle(kept);
+    QPixmapCache::setCacheLimit(cacheLimit);
     QCOMPARE(direct.size(), unfocused.size());
     int worst = 0;
     for (int y = 0; y < direct.height(); ++y) {

@@ -37,6 +37,7 @@
 
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 
@@ -140,6 +141,49 @@ QPalette Palette(const QColor &window, const QColor &base, const QColor &text)
     return palette;
 }
 
+// A palette as high-contrast themes set it: the backgrounds and every 3D
+// role (light, midlight, mid, dark, shadow) in one colour, every text in
+// the other.
+QPalette HighContrast(const QColor &background, const QColor &foreground)
+{
+    QPalette palette;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::Light,
+                                               QPalette::Midlight, QPalette::Mid, QPalette::Dark, QPalette::Shadow})
+            palette.setColor(group, role, background);
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            palette.setColor(group, role, foreground);
+    }
+    return palette;
+}
+
+// The contrast against window of the strongest of depth pixels from `from`
+// on, one step apart: where a line drawn across that path stands out most.
+double StrongestContrast(const QImage &image, QPoint from, QPoint step, int depth, const QColor &window)
+{
+    double strongest = 1.0;
+    for (QPoint at = from; depth > 0; at += step, --depth)
+        strongest = std::max(strongest, Contrast(image.pixelColor(at), window));
+    return strongest;
+}
+
+// How far the outline of control stands out against window in image, a
+// grab of the whole window: the weakest of its four sides, each taken
+// across at three quarters of its length (past a group box's title), from
+// the control's edge inwards over the outermost two pixels. A group box's
+// top line runs through its title, within the first text line.
+double OutlineContrast(const QImage &image, const QWidget *control, const QColor &window)
+{
+    const QRect r(control->mapTo(control->window(), QPoint(0, 0)), control->size());
+    const int topDepth = qobject_cast<const QGroupBox *>(control) != nullptr ? control->fontMetrics().height() : 2;
+    const int x = r.left() + r.width() * 3 / 4;
+    const int y = r.top() + r.height() * 3 / 4;
+    return std::min({StrongestContrast(image, QPoint(x, r.top()), QPoint(0, 1), topDepth, window),
+                     StrongestContrast(image, QPoint(x, r.bottom()), QPoint(0, -1), 2, window),
+                     StrongestContrast(image, QPoint(r.left(), y), QPoint(1, 0), 2, window),
+                     StrongestContrast(image, QPoint(r.right(), y), QPoint(-1, 0), 2, window)});
+}
+
 // The texts of a menu's entries as shown, without the shortcut after the tab.
 QStringList EntryTexts(const QMenu *menu, bool enabledOnly = false)
 {
@@ -217,6 +261,9 @@ private slots:
     void resultContextMenu();
     void resultsStandApart_data();
     void resultsStandApart();
+    void outlinesStandOut_data();
+    void outlinesStandOut();
+    void windowFollowsPalette();
     void statusLineIsAnnounced();
     void f1OpensAboutBox_data();
     void f1OpensAboutBox();
@@ -1169,6 +1216,101 @@ void MainWindowTest::resultsStandApart()
                      qPrintable(background.name() + u" beside "_s + inputBackground.name()));
         }
         QVERIFY2(Contrast(text, background) >= 4.5, qPrintable(text.name() + u" on "_s + background.name()));
+    }
+}
+
+void MainWindowTest::outlinesStandOut_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::addColumn<bool>("whileRunning");
+    QTest::addColumn<bool>("light");
+
+    const QPalette fusion = std::unique_ptr<QStyle>(QStyleFactory::create(u"Fusion"_s))->standardPalette();
+    QTest::newRow("light, Fusion's own") << fusion << false << true;
+    QTest::newRow("light, white window") << Palette(Qt::white, Qt::white, Qt::black) << false << true;
+    QTest::newRow("dark, Fusion dark") << Palette(QColor(53, 53, 53), QColor(42, 42, 42), Qt::white) << false
+                                       << false;
+    QTest::newRow("dark, as the results and inputs once matched")
+        << Palette(QColor(59, 59, 62), QColor(61, 61, 61), QColor(0xfc, 0xfc, 0xfc)) << false << false;
+    QTest::newRow("dark, bluish") << Palette(QColor(0x31, 0x36, 0x3b), QColor(0x23, 0x26, 0x29),
+                                             QColor(0xef, 0xf0, 0xf1))
+                                  << false << false;
+    QTest::newRow("high contrast, white on black") << Palette(Qt::black, Qt::black, Qt::white) << false << false;
+    QTest::newRow("high contrast, black on white") << Palette(Qt::white, Qt::white, Qt::black) << false << false;
+    QTest::newRow("high contrast, yellow on black") << Palette(Qt::black, Qt::black, Qt::yellow) << false << false;
+    QTest::newRow("high contrast, white on black, every 3D role black")
+        << HighContrast(Qt::black, Qt::white) << false << false;
+    QTest::newRow("high contrast, black on white, every 3D role white")
+        << HighContrast(Qt::white, Qt::black) << false << false;
+    QTest::newRow("the desktop turns high contrast while the window is open")
+        << HighContrast(Qt::black, Qt::white) << true << false;
+    QTest::newRow("the desktop turns dark while the window is open")
+        << Palette(QColor(53, 53, 53), QColor(42, 42, 42), Qt::white) << true << false;
+}
+
+// The outlines of the edits, the group boxes and the status line stand out
+// against the window at least 3 : 1, the least contrast the accessibility
+// guidelines ask of a control's boundary, also round the edit that has the
+// focus. In a light palette they grow no darker than the designed sunken
+// edge's grey.
+void MainWindowTest::outlinesStandOut()
+{
+    QFETCH(QPalette, palette);
+    QFETCH(bool, whileRunning);
+    QFETCH(bool, light);
+
+    const QPalette before = QApplication::palette();
+    const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
+    if (!whileRunning) {
+        form_.reset();
+        QApplication::setPalette(palette);
+        form_ = std::make_unique<TForm1>();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    } else {
+        QApplication::setPalette(palette);
+    }
+    QApplication::processEvents();
+
+    // The window shows the palette's button face, left of the group boxes.
+    const QColor window = palette.color(QPalette::Button);
+    form_->BitBtn1->setFocus();
+    const QImage unfocused = form_->grab().toImage();
+    QCOMPARE(unfocused.pixelColor(2, form_->height() / 2), window);
+
+    const double designedEdge = Contrast(QColor(0x80, 0x80, 0x80), window);
+    for (const QWidget *control : std::initializer_list<const QWidget *>{
+             form_->Edit1, form_->Edit3, form_->Edit5, form_->Edit7, form_->Edit9, form_->Edit2, form_->Edit4,
+             form_->Edit6, form_->Edit8, form_->Edit10, form_->GroupBox1, form_->GroupBox2, form_->Panel1}) {
+        const double contrast = OutlineContrast(unfocused, control, window);
+        const QString seen = u"%1: %2"_s.arg(control->objectName()).arg(contrast);
+        QVERIFY2(contrast >= 3.0, qPrintable(seen));
+        if (light)
+            QVERIFY2(contrast <= designedEdge + 0.01, qPrintable(seen));
+    }
+
+    form_->Edit1->setFocus();
+    const double focused = OutlineContrast(form_->grab().toImage(), form_->Edit1, window);
+    QVERIFY2(focused >= 3.0, qPrintable(u"Edit1 with the focus: %1"_s.arg(focused)));
+}
+
+// The window's background is the palette's button face, also after the
+// palette has changed while the window is open.
+void MainWindowTest::windowFollowsPalette()
+{
+    const QPalette before = QApplication::palette();
+    const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
+    for (const QPalette &palette : {Palette(QColor(53, 53, 53), QColor(42, 42, 42), Qt::white),
+                                    HighContrast(Qt::white, Qt::black), before}) {
+        QApplication::setPalette(palette);
+        QApplication::processEvents();
+        const QColor face = palette.color(QPalette::Button);
+        QCOMPARE(form_->palette().color(QPalette::Window), face);
+        // Left of the group boxes and between the status line and the close
+        // button, the window's own background shows.
+        const QImage shown = form_->grab().toImage();
+        QCOMPARE(shown.pixelColor(2, form_->height() / 2), face);
+        const int between = (form_->Panel1->geometry().right() + form_->BitBtn1->geometry().left()) / 2;
+        QCOMPARE(shown.pixelColor(between, form_->Panel1->geometry().center().y()), face);
     }
 }
 
