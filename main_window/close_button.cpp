@@ -70,7 +70,12 @@ TBitBtn::TBitBtn(QWidget *parent, int glyphSize) : TButton(parent)
 {
     setIcon(QIcon(new DoorGlyph));
     setIconSize(QSize(glyphSize, glyphSize));
-    setText(u"&Schlie\u00DFen"_s);
+    setText(Caption());
+}
+
+QString TBitBtn::Caption()
+{
+    return u"&Schlie\u00DFen"_s;
 }
 
 } // namespace radixo

@@ -13,6 +13,12 @@ class TBitBtn : public TButton {
     Q_OBJECT
 public:
     TBitBtn(QWidget *parent, int glyphSize);
+
+    // "&Schließen"
+    static QString Caption();
+
+    // Qt's push buttons set a glyph this many pixels from their caption.
+    static constexpr int kGlyphSpacing = 4;
 };
 
 } // namespace radixo

@@ -3,6 +3,10 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -11,6 +15,33 @@ namespace radixo {
 namespace {
 
 constexpr int kDesignedZeroHeight = 13;
+constexpr double kLargestScale = 4.0;
+
+// The pixels that the frame of a push button width pixels wide takes from
+// its contents; the window's buttons are auto-default ones, whose frame may
+// leave room for the default ring.
+int ButtonFrame(const QStyle *style, int width)
+{
+    if (style == nullptr)
+        return 0;
+    QStyleOptionButton button;
+    button.rect = QRect(0, 0, width, width);
+    button.features = QStyleOptionButton::AutoDefaultButton;
+    return width - style->subElementRect(QStyle::SE_PushButtonContents, &button, nullptr).width();
+}
+
+int TextWidth(const CaptionRoom &caption, const QFontMetrics &metrics)
+{
+    return metrics.size(Qt::TextSingleLine | Qt::TextShowMnemonic, caption.text).width();
+}
+
+// The pixels that caption leaves for its text at scale, beside the rest.
+int Room(const CaptionRoom &caption, double scale, const QStyle *style)
+{
+    const int width = qRound(caption.width * scale);
+    return width - qRound(caption.scaledBeside * scale) - caption.fixedBeside -
+           (caption.inButton ? ButtonFrame(style, width) : 0);
+}
 
 } // namespace
 
@@ -34,10 +65,35 @@ QFont DesignFont()
     return font;
 }
 
-double DesignScale(const QFont &font, const QPaintDevice *device)
+double DesignScale(const QFont &font, const QPaintDevice *device, const QStyle *style,
+                   const QList<CaptionRoom> &captions)
 {
-    const int zero = QFontMetrics(font, device).size(Qt::TextSingleLine, u"0"_s).height();
-    return zero > 0 ? static_cast<double>(zero) / kDesignedZeroHeight : 1.0;
+    const QFontMetrics metrics(font, device);
+    const int zero = metrics.size(Qt::TextSingleLine, u"0"_s).height();
+    double scale = zero > 0 ? static_cast<double>(zero) / kDesignedZeroHeight : 1.0;
+    // Where a caption needs more, the factor at which its room, unrounded,
+    // holds it; then up in steps of a fifth of a pixel on the widest
+    // control until the rounded rooms do too. Four times the design at
+    // most, for a caption that fits no room.
+    int widest = 1;
+    for (const CaptionRoom &caption : captions) {
+        widest = std::max(widest, caption.width);
+        const int growing = caption.width - caption.scaledBeside;
+        if (growing <= 0)
+            continue;
+        const int frame = caption.inButton ? ButtonFrame(style, caption.width) : 0;
+        const int needed = TextWidth(caption, metrics) + caption.fixedBeside + frame;
+        scale = std::max(scale, static_cast<double>(needed) / growing);
+    }
+    const double step = 0.2 / widest;
+    const auto allFit = [&] {
+        return std::all_of(captions.cbegin(), captions.cend(), [&](const CaptionRoom &caption) {
+            return TextWidth(caption, metrics) <= Room(caption, scale, style);
+        });
+    };
+    while (scale < kLargestScale && !allFit())
+        scale += step;
+    return std::min(scale, kLargestScale);
 }
 
 } // namespace radixo

@@ -1,6 +1,5 @@
 #include "main_window/group_box_p.h"
 
-#include "main_window/design_font_p.h"
 #include "main_window/result_colour_p.h"
 
 #include <QFontMetrics>
@@ -9,7 +8,7 @@
 
 namespace radixo {
 
-TGroupBox::TGroupBox(QWidget *parent) : QGroupBox(parent)
+TGroupBox::TGroupBox(QWidget *parent, double scale) : QGroupBox(parent), scale_(scale)
 {
 }
 
@@ -17,7 +16,6 @@ void TGroupBox::paintEvent(QPaintEvent * /*event*/)
 {
     QPainter painter(this);
     const QFontMetrics metrics(font());
-    const double scale = DesignScale(font(), this);
     const int frameTop = metrics.height() / 2;
 
     painter.setRenderHint(QPainter::Antialiasing);
@@ -25,8 +23,8 @@ void TGroupBox::paintEvent(QPaintEvent * /*event*/)
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(QRectF(rect().adjusted(0, frameTop, -1, -1)).translated(0.5, 0.5), 2, 2);
 
-    const int padding = qRound(2 * scale);
-    const QRect titleArea(qRound(8 * scale) - padding, 0,
+    const int padding = qRound(kTitlePadding * scale_);
+    const QRect titleArea(qRound(kTitleLeft * scale_) - padding, 0,
                           metrics.horizontalAdvance(title()) + 2 * padding, metrics.height());
     painter.fillRect(titleArea, palette().window());
     style()->drawItemText(&painter, titleArea, Qt::AlignCenter | Qt::TextShowMnemonic, palette(), isEnabled(),

@@ -47,6 +47,34 @@ constexpr int kEditHeight = 21;
 constexpr int kButtonWidth = 49;
 constexpr int kButtonHeight = 19;
 constexpr int kGlyphSize = 16;
+constexpr QRect kInputBox(12, 4, 233, 145);
+constexpr QRect kResultBox(244, 4, 185, 145);
+constexpr QRect kCloseButton(340, 160, 89, 28);
+
+const QString kInputTitle = u"Input"_s;
+const QString kResultTitle = u"Result"_s;
+const QString kDecimalCaption = u"Decimal"_s;
+const QString kBinaryCaption = u"Binary"_s;
+const QString kOctalCaption = u"Octal"_s;
+const QString kHexCaption = u"Hex"_s;
+const QString kAsciiCaption = u"ASCII"_s;
+
+// The factor for the window's designed places and sizes: the window font's
+// height over the designed one, and as much more as the captions of the
+// buttons and the titles of the group boxes need to fit the room the design
+// gives them, where a font with wider letters stands in for the designed
+// one.
+double WindowScale(const QWidget *window)
+{
+    QList<radixo::CaptionRoom> captions;
+    for (const QString &mode : {kDecimalCaption, kBinaryCaption, kOctalCaption, kHexCaption, kAsciiCaption})
+        captions.append({mode, kButtonWidth});
+    captions.append({TBitBtn::Caption(), kCloseButton.width(), kGlyphSize, TBitBtn::kGlyphSpacing});
+    // A title's background ends before the frame's right-hand line.
+    for (const auto &[title, box] : {std::pair(kInputTitle, kInputBox), std::pair(kResultTitle, kResultBox)})
+        captions.append({title, box.width(), TGroupBox::kTitleLeft + TGroupBox::kTitlePadding, 1, false});
+    return radixo::DesignScale(window->font(), window, window->style(), captions);
+}
 
 constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
@@ -132,31 +160,31 @@ void TForm1::CreateControls()
 {
     setObjectName(u"Form1"_s);
     setFont(radixo::DesignFont());
-    const double scale = radixo::DesignScale(font(), this);
+    const double scale = WindowScale(this);
     setFixedSize(qRound(kClientWidth * scale), qRound(kClientHeight * scale));
 
     UseButtonFace(this);
 
     // In the order of the window's description, each group box before its
     // contents.
-    GroupBox1 = CreateGroupBox(u"GroupBox1"_s, {12, 4, 233, 145}, u"Input"_s, {},
+    GroupBox1 = CreateGroupBox(u"GroupBox1"_s, kInputBox, kInputTitle, {},
                                u"The five inputs with their mode buttons"_s);
-    Button1 = CreateModeButton(u"Button1"_s, {8, 16}, u"Decimal"_s, kDecimal.modeText, &TForm1::Button1Click);
+    Button1 = CreateModeButton(u"Button1"_s, {8, 16}, kDecimalCaption, kDecimal.modeText, &TForm1::Button1Click);
     Edit1 = CreateNumberInput(kDecimal, u"Edit1"_s, {56, 16}, u"Input decimal"_s);
-    Button2 = CreateModeButton(u"Button2"_s, {8, 40}, u"Binary"_s, kBinary.modeText, &TForm1::Button2Click);
-    Button3 = CreateModeButton(u"Button3"_s, {8, 64}, u"Octal"_s, kOctal.modeText, &TForm1::Button3Click);
-    Button4 = CreateModeButton(u"Button4"_s, {8, 88}, u"Hex"_s, kHex.modeText, &TForm1::Button4Click);
+    Button2 = CreateModeButton(u"Button2"_s, {8, 40}, kBinaryCaption, kBinary.modeText, &TForm1::Button2Click);
+    Button3 = CreateModeButton(u"Button3"_s, {8, 64}, kOctalCaption, kOctal.modeText, &TForm1::Button3Click);
+    Button4 = CreateModeButton(u"Button4"_s, {8, 88}, kHexCaption, kHex.modeText, &TForm1::Button4Click);
     Edit3 = CreateNumberInput(kBinary, u"Edit3"_s, {56, 40}, u"Input binary"_s);
     Edit5 = CreateNumberInput(kOctal, u"Edit5"_s, {56, 64}, u"Input octal"_s);
     Edit7 = CreateNumberInput(kHex, u"Edit7"_s, {56, 88}, u"Input hexadecimal"_s);
     AsTEdit(Edit7)->SetUpperCase();
-    Button5 = CreateModeButton(u"Button5"_s, {8, 112}, u"ASCII"_s, kAsciiMode, &TForm1::Button5Click);
+    Button5 = CreateModeButton(u"Button5"_s, {8, 112}, kAsciiCaption, kAsciiMode, &TForm1::Button5Click);
     Edit9 = CreateInput(u"Edit9"_s, {56, 112}, u"Input short text or character"_s, &TForm1::Edit9Change);
     AsTEdit(Edit9)->SetLengthLimit(kLongestText);
     connect(AsTEdit(Edit9), &TEdit::TooLong, this, &TForm1::Edit9TooLong);
 
     const QString resultHint = u", doubleclick copies it to clipboard"_s;
-    GroupBox2 = CreateGroupBox(u"GroupBox2"_s, {244, 4, 185, 145}, u"Result"_s,
+    GroupBox2 = CreateGroupBox(u"GroupBox2"_s, kResultBox, kResultTitle,
                                u"Doppelclick kopiert das Ergebnis in die Zwischenablage"_s,
                                u"Doppelclick kopiert das Ergebnis in die Zwischenablage"_s);
     Edit2 = CreateResult(u"Edit2"_s, {8, 16}, u"Result decimal"_s, u"Result decimal"_s + resultHint,
@@ -178,7 +206,7 @@ void TForm1::CreateControls()
     // The close button closes the window, and with it the program, asking
     // nothing.
     BitBtn1 = new TBitBtn(this, qRound(kGlyphSize * scale));
-    Place(BitBtn1, u"BitBtn1"_s, {340, 160, 89, 28});
+    Place(BitBtn1, u"BitBtn1"_s, kCloseButton);
     BitBtn1->setToolTip(u"Close application"_s);
     BitBtn1->setAccessibleName(u"Schlie\u00DFen"_s);
     BitBtn1->setAccessibleDescription(u"Close application"_s);
@@ -208,7 +236,7 @@ void TForm1::CreateControls()
 
 void TForm1::Place(QWidget *control, const QString &name, const QRect &designed)
 {
-    const double scale = radixo::DesignScale(font(), this);
+    const double scale = WindowScale(this);
     const auto scaled = [scale](int value) { return qRound(value * scale); };
     control->setObjectName(name);
     control->setGeometry(scaled(designed.left()), scaled(designed.top()), scaled(designed.width()),
@@ -218,7 +246,7 @@ void TForm1::Place(QWidget *control, const QString &name, const QRect &designed)
 QGroupBox *TForm1::CreateGroupBox(const QString &name, const QRect &place, const QString &caption,
                                   const QString &hint, const QString &description)
 {
-    auto *box = new TGroupBox(this);
+    auto *box = new TGroupBox(this, WindowScale(this));
     Place(box, name, place);
     box->setTitle(caption);
     box->setToolTip(hint);

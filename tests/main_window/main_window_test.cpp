@@ -29,6 +29,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
@@ -229,6 +230,8 @@ private slots:
     void startUp();
     void placesFollowTheFont_data();
     void placesFollowTheFont();
+    void captionsFit();
+    void designedWidthsKeepTheDesignedSize();
     void tabOrderIsRound_data();
     void tabOrderIsRound();
     void focusSelects_data();
@@ -383,7 +386,9 @@ void MainWindowTest::placesFollowTheFont_data()
 }
 
 // Every place and size is the designed one times the height of the window
-// font's "0" over 13 pixels, whichever font stood in for the designed one.
+// font's "0" over 13 pixels, with the fonts of the designed widths (and
+// any other font whose captions fit at that scale; captionsFit for those
+// that do not).
 void MainWindowTest::placesFollowTheFont()
 {
     QFETCH(QString, control);
@@ -401,6 +406,57 @@ void MainWindowTest::placesFollowTheFont()
     const QRect actual = widget == form_.get() ? QRect(QPoint(0, 0), widget->size()) : widget->geometry();
     QCOMPARE(actual, QRect(scaled(designed.left()), scaled(designed.top()), scaled(designed.width()),
                            scaled(designed.height())));
+}
+
+// Where the test runs with fonts of its own (main_window_dejavu and the
+// others, with a fontconfig file of their own), the font it expects.
+#define VERIFY_EXPECTED_FONT()                                                                                      \
+    do {                                                                                                           \
+        const QString expected = qEnvironmentVariable("RADIXO_EXPECTED_FONT");                                      \
+        if (!expected.isEmpty())                                                                                   \
+            QCOMPARE(QFontInfo(form_->font()).family(), expected);                                                 \
+    } while (false)
+
+// Every button's caption fits the contents that the style leaves inside the
+// button's frame, the close button's door beside it, and every group box's
+// title fits its box at its designed distance from either side, whichever
+// font stands in for the designed one.
+void MainWindowTest::captionsFit()
+{
+    VERIFY_EXPECTED_FONT();
+    for (const QPushButton *button : {form_->Button1, form_->Button2, form_->Button3, form_->Button4, form_->Button5,
+                                      form_->BitBtn1}) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.features = button->autoDefault() ? QStyleOptionButton::AutoDefaultButton : QStyleOptionButton::None;
+        option.text = button->text();
+        const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        int needed = button->fontMetrics().size(Qt::TextSingleLine | Qt::TextShowMnemonic, button->text()).width();
+        if (!button->icon().isNull())
+            needed += button->iconSize().width() + 4; // Qt's push button sets its glyph 4 pixels off
+        QVERIFY2(needed <= contents.width(), qPrintable(u"%1: %2 pixels wide in %3"_s.arg(button->objectName())
+                                                                .arg(needed)
+                                                                .arg(contents.width())));
+    }
+    const double scale = form_->width() / 437.0;
+    for (const QGroupBox *box : {form_->GroupBox1, form_->GroupBox2}) {
+        const int needed = box->fontMetrics().horizontalAdvance(box->title()) + 2 * qRound(8 * scale);
+        QVERIFY2(needed <= box->width(),
+                 qPrintable(u"%1: %2 pixels wide in %3"_s.arg(box->objectName()).arg(needed).arg(box->width())));
+    }
+}
+
+// A font of the designed widths ("Liberation Sans" here, one of the fonts
+// the window asks for where the designed one is missing), at the designed
+// height, gives the designed window: 437 x 200.
+void MainWindowTest::designedWidthsKeepTheDesignedSize()
+{
+    VERIFY_EXPECTED_FONT();
+    const QString family = QFontInfo(form_->font()).family();
+    if (family != u"Liberation Sans"_s && family != u"Arimo"_s && family != u"Arial"_s)
+        QSKIP(qPrintable(u"the window font, "_s + family + u", has widths of its own"_s));
+    QCOMPARE(QFontMetrics(form_->font(), form_.get()).size(Qt::TextSingleLine, u"0"_s).height(), 13);
+    QCOMPARE(form_->size(), QSize(437, 200));
 }
 
 void MainWindowTest::tabOrderIsRound_data()
