@@ -1,3 +1,4 @@
+#include "app/command_line.h"
 #include "app/display_check.h"
 #include "main_window/main_window.h"
 
@@ -8,6 +9,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -30,6 +32,8 @@ QIcon WindowIcon()
 
 int main(int argc, char *argv[])
 {
+    if (const std::optional<int> answered = radixo::AnswerCommandLine(argc, argv))
+        return *answered;
     if (!radixo::DisplayAvailable())
         return EXIT_FAILURE;
     auto opening = std::make_unique<radixo::DisplayOpening>();
