@@ -394,6 +394,9 @@ void TForm1::NumberChange(const NumberRow &row)
     const QString text = input->text();
     if (text.isEmpty())
         return;
+    // The success text, then the rounding warning over it: a screen reader
+    // hears the one that stays, if it is news.
+    const TPanel::Announcement announcement(Panel1);
     try {
         // Longer than the base reads, a text overflows whatever it holds; a
         // character beyond the 16-bit range takes two and has no 8-bit code.
@@ -492,6 +495,7 @@ void TForm1::Edit9Change()
 // the whole text selected, and converts the input once more.
 void TForm1::ModeClick(QStringView status, QLineEdit *input, void (TForm1::*change)())
 {
+    const TPanel::Announcement announcement(Panel1);
     Panel1->setText(status.toString());
     input->setFocus();
     input->selectAll();

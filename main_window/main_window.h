@@ -22,8 +22,10 @@
 // - setToolTip() sets a control's hint: only the part before a first "|"
 //   shows, nothing when that part is empty (then not the parent's hint
 //   either), and a control without a hint shows its nearest parent's.
-// - Panel1->setText() sets the status line and tells screen readers the
-//   new text; Panel1->repaint() draws it at once.
+// - Panel1->setText() sets the status line; Panel1->repaint() draws it at
+//   once. Screen readers hear a new text at once, or, while a handler
+//   holds a TPanel::Announcement, only the text the handler leaves, once,
+//   and nothing where it leaves the text they heard last.
 #pragma once
 
 #include <QStringView>
@@ -89,7 +91,7 @@ public:
     QLineEdit *Edit8 = nullptr;
     QLineEdit *Edit10 = nullptr;
     QPushButton *BitBtn1 = nullptr; // "&Schließen": closes the window
-    radixo::TPanel *Panel1 = nullptr; // the status line (a QLabel); a click shows the about box
+    radixo::TPanel *Panel1 = nullptr; // the status line; a click shows the about box
 
 private slots:
     void FormCreate();

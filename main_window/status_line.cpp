@@ -18,7 +18,7 @@ public:
     QString text(QAccessible::Text kind) const override
     {
         if (kind == QAccessible::Name)
-            return static_cast<const QLabel *>(widget())->text();
+            return static_cast<const TPanel *>(widget())->text();
         return QAccessibleWidget::text(kind);
     }
 };
@@ -32,14 +32,42 @@ QAccessibleInterface *StatusLineFactory(const QString &className, QObject *objec
 
 } // namespace
 
-TPanel::TPanel(QWidget *parent) : QLabel(parent)
+TPanel::TPanel(QWidget *parent) : QWidget(parent)
 {
-    setTextFormat(Qt::PlainText);
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(StatusLineFactory);
         return true;
     }();
     Q_UNUSED(factoryInstalled);
+}
+
+void TPanel::setText(const QString &text)
+{
+    if (text == text_)
+        return;
+    text_ = text;
+    update();
+    Announce();
+}
+
+void TPanel::Announce()
+{
+    if (held_ > 0 || text_ == announced_)
+        return;
+    announced_ = text_;
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+TPanel::Announcement::Announcement(TPanel *panel) : panel_(panel)
+{
+    ++panel_->held_;
+}
+
+TPanel::Announcement::~Announcement()
+{
+    --panel_->held_;
+    panel_->Announce();
 }
 
 void TPanel::paintEvent(QPaintEvent * /*event*/)
@@ -55,14 +83,14 @@ void TPanel::paintEvent(QPaintEvent * /*event*/)
     const QRect inside = rect().adjusted(frame.lineWidth, frame.lineWidth, -frame.lineWidth, -frame.lineWidth);
     painter.setClipRect(inside);
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(inside, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
+    painter.drawText(inside, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text_);
 }
 
 void TPanel::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
         pressed_ = true;
-    QLabel::mousePressEvent(event);
+    QWidget::mousePressEvent(event);
 }
 
 void TPanel::mouseReleaseEvent(QMouseEvent *event)
@@ -70,7 +98,7 @@ void TPanel::mouseReleaseEvent(QMouseEvent *event)
     const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     if (event->button() == Qt::LeftButton)
         pressed_ = false;
-    QLabel::mouseReleaseEvent(event);
+    QWidget::mouseReleaseEvent(event);
     if (click)
         emit Click();
 }

@@ -621,7 +621,7 @@ namespace {
 // Notes the status line's text each time it is painted.
 class PaintLog : public QObject {
 public:
-    explicit PaintLog(QLabel *panel) : panel_(panel) { panel->installEventFilter(this); }
+    explicit PaintLog(radixo::TPanel *panel) : panel_(panel) { panel->installEventFilter(this); }
     QStringList painted;
 
 protected:
@@ -633,7 +633,7 @@ protected:
     }
 
 private:
-    QLabel *panel_;
+    radixo::TPanel *panel_;
 };
 
 } // namespace

@@ -268,6 +268,8 @@ private slots:
     void outlinesStandOut();
     void windowFollowsPalette();
     void statusLineIsAnnounced();
+    void statusLineHeardOncePerChange_data();
+    void statusLineHeardOncePerChange();
     void f1OpensAboutBox_data();
     void f1OpensAboutBox();
     void aboutBoxWrapsAtHalfTheScreen_data();
@@ -1410,6 +1412,149 @@ void MainWindowTest::statusLineIsAnnounced()
     events.clear();
     QTest::keyClick(form_->Edit1, 'y');
     QCOMPARE(events.count(changed), 0);
+}
+
+namespace {
+
+// The texts a screen reader hears from the status line: the name it reads
+// at each name-change event. The events are caught where Qt hands them to
+// the platform's accessibility bridge, the very events the bridge turns
+// into signals on a screen reader's bus. Qt sends them only while such a
+// bridge is active (on a desktop session's accessibility bus, on Windows
+// or macOS), never offscreen.
+class HeardTexts {
+public:
+    explicit HeardTexts(QWidget *panel)
+    {
+        panel_ = panel;
+        heard_.clear();
+        previous_ = QAccessible::installUpdateHandler([](QAccessibleEvent *event) {
+            if (event->type() == QAccessible::NameChanged && event->object() == panel_)
+                heard_ << event->accessibleInterface()->text(QAccessible::Name);
+        });
+    }
+    ~HeardTexts()
+    {
+        QAccessible::installUpdateHandler(previous_);
+        panel_ = nullptr;
+    }
+    HeardTexts(const HeardTexts &) = delete;
+    HeardTexts &operator=(const HeardTexts &) = delete;
+
+    QStringList Heard() const { return heard_; }
+
+private:
+    static inline QObject *panel_ = nullptr;
+    static inline QStringList heard_;
+    QAccessible::UpdateHandler previous_ = nullptr;
+};
+
+const QString kWarning = u" Some kind of rounding takes place if more than 18 digits entered!"_s;
+const QString kDecimalText = u" Enter decimal (0..9) ..."_s;
+const QString kOctalText = u" Enter octal (0..7) ..."_s;
+const QString kAsciiText = u" Enter one or more ASCII-character ..."_s;
+const QString kWrongInput = u" Wrong input or this value is too big!"_s;
+
+} // namespace
+
+void MainWindowTest::statusLineHeardOncePerChange_data()
+{
+    QTest::addColumn<QString>("input");  // holds `held` before
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<QString>("shown");  // the status line before
+    QTest::addColumn<QString>("target"); // the control the user acts on
+    QTest::addColumn<int>("key");        // typed into target; 0: target clicked
+    QTest::addColumn<QStringList>("heard");
+
+    const QString twenty(20, u'1');
+    const QString nineteen(19, u'1');
+    const QString longest(TForm1::kLongestText, u'a');
+    const QStringList nothing;
+
+    // The warning path: the handler sets its success text, then the warning.
+    QTest::newRow("a further digit while the warning stands")
+        << u"Edit1"_s << twenty << kWarning << u"Edit1"_s << int('1') << nothing;
+    QTest::newRow("the 20th digit brings the warning")
+        << u"Edit1"_s << nineteen << kDecimalText << u"Edit1"_s << int('1') << QStringList{kWarning};
+    QTest::newRow("deleting the 20th digit ends the warning")
+        << u"Edit1"_s << twenty << kWarning << u"Edit1"_s << int(Qt::Key_Backspace) << QStringList{kDecimalText};
+    QTest::newRow("a further hex digit while the warning stands")
+        << u"Edit7"_s << u"FFFFFFFFFFFFFFFF"_s << kWarning << u"Edit7"_s << int('F') << nothing;
+
+    // The mode buttons: their own text, then the handler's.
+    QTest::newRow("mode button, 20 digits, the warning standing")
+        << u"Edit1"_s << twenty << kWarning << u"Button1"_s << 0 << nothing;
+    QTest::newRow("mode button, 20 digits, another input's text standing")
+        << u"Edit1"_s << twenty << kOctalText << u"Button1"_s << 0 << QStringList{kWarning};
+    QTest::newRow("mode button, a short number")
+        << u"Edit1"_s << u"12"_s << kDecimalText << u"Button1"_s << 0 << nothing;
+    QTest::newRow("mode button, its input empty")
+        << u"Edit3"_s << QString() << kDecimalText << u"Button2"_s << 0 << QStringList{u" Conversion binary to ..."_s};
+    QTest::newRow("ASCII button, a text")
+        << u"Edit9"_s << u"AB"_s << kAsciiText << u"Button5"_s << 0 << nothing;
+
+    // The success path.
+    QTest::newRow("a digit, the same text")
+        << u"Edit1"_s << u"12"_s << kDecimalText << u"Edit1"_s << int('3') << nothing;
+    QTest::newRow("a digit into another input")
+        << u"Edit5"_s << u"1"_s << kDecimalText << u"Edit5"_s << int('7') << QStringList{kOctalText};
+    QTest::newRow("a character of text")
+        << u"Edit9"_s << u"AB"_s << kDecimalText << u"Edit9"_s << int('C') << QStringList{kAsciiText};
+
+    // Wrong input: the message, and the input emptied, whose handler stops.
+    QTest::newRow("a wrong digit")
+        << u"Edit1"_s << u"12"_s << kDecimalText << u"Edit1"_s << int('a') << QStringList{kWrongInput};
+    QTest::newRow("a wrong digit after a wrong digit")
+        << u"Edit1"_s << QString() << kWrongInput << u"Edit1"_s << int('a') << nothing;
+
+    // The text that Edit9 refuses.
+    QTest::newRow("Edit9 too long")
+        << u"Edit9"_s << longest << kAsciiText << u"Edit9"_s << int('a') << QStringList{TForm1::TooLongText()};
+    QTest::newRow("Edit9 too long again")
+        << u"Edit9"_s << longest << TForm1::TooLongText() << u"Edit9"_s << int('a') << nothing;
+}
+
+// A screen reader hears the status line once for each user action that
+// leaves another text there than before, and not at all for one that
+// leaves the same text, however many texts the handlers set on the way.
+void MainWindowTest::statusLineHeardOncePerChange()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, held);
+    QFETCH(QString, shown);
+    QFETCH(QString, target);
+    QFETCH(int, key);
+    QFETCH(QStringList, heard);
+
+    auto *edit = Control<QLineEdit>(input);
+    edit->setText(held);
+    form_->Panel1->setText(shown);
+    QWidget *control = Control(target);
+    control->setFocus();
+    if (auto *targetEdit = qobject_cast<QLineEdit *>(control))
+        targetEdit->end(false);
+
+    // Qt switches accessibility on once it has found the bus.
+    if (qEnvironmentVariableIsSet("RADIXO_SCREEN_READER_BUS"))
+        QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(), "no screen reader's bus found", 10000);
+    if (!QAccessible::isActive()) {
+        QTest::qSkip("no screen reader listens offscreen: main_window_screen_reader runs this on a bus",
+                     __FILE__, __LINE__);
+        return;
+    }
+    HeardTexts listener(form_->Panel1);
+    if (key == 0)
+        QTest::mouseClick(control, Qt::LeftButton);
+    else if (key < 0x80)
+        QTest::keyClick(control, static_cast<char>(key));
+    else
+        QTest::keyClick(control, Qt::Key(key));
+    const QString left = form_->Panel1->text();
+    QCOMPARE(listener.Heard(), heard);
+    if (!heard.isEmpty())
+        QCOMPARE(heard.last(), left);
+    else
+        QCOMPARE(left, shown);
 }
 
 void MainWindowTest::f1OpensAboutBox_data()
