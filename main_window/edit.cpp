@@ -9,12 +9,15 @@
 #include <QDropEvent>
 #include <QFocusEvent>
 #include <QFont>
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QStyleHints>
 #include <QValidator>
 
 #include <algorithm>
@@ -121,11 +124,46 @@ void TEdit::PasteWithinLimit()
 
 void TEdit::keyPressEvent(QKeyEvent *event)
 {
+    caretShown_.invalidate();
     if (event->matches(QKeySequence::Paste) && Refuses(QApplication::clipboard()->text().size())) {
         event->accept();
         return;
     }
     QLineEdit::keyPressEvent(event);
+    // A key that QLineEdit takes restarts the caret's blinking in the shown
+    // phase and draws the caret where the key left it.
+    if (event->isAccepted())
+        caretShown_.start();
+}
+
+// QLineEdit restarts the caret's blinking once more when the key is
+// released, and draws the caret for it again. Right after the press has
+// done so, the caret is shown and drawn where it stays: drawing it again
+// would send the same pixels to the screen in a flush of their own, after
+// the one that showed the keystroke. The blinking then runs on from the
+// press. Later, or after any other key, the release does what QLineEdit
+// does.
+void TEdit::keyReleaseEvent(QKeyEvent *event)
+{
+    const int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
+    const bool shownSincePress =
+        caretShown_.isValid() && (flashTime <= 0 || caretShown_.elapsed() < flashTime / 2);
+    caretShown_.invalidate();
+    if (!shownSincePress || isReadOnly()) {
+        QLineEdit::keyReleaseEvent(event);
+        return;
+    }
+    // The rest of QLineEdit's release: where the platform has a software
+    // keyboard, it is asked for.
+    if (qApp->autoSipEnabled())
+        QGuiApplication::inputMethod()->show();
+    QWidget::keyReleaseEvent(event);
+}
+
+void TEdit::focusOutEvent(QFocusEvent *event)
+{
+    caretShown_.invalidate();
+    QLineEdit::focusOutEvent(event);
 }
 
 // The middle button pastes the X11 selection.

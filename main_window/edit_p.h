@@ -4,6 +4,7 @@
 // main_window/.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 
 class QWidget;
@@ -86,6 +87,8 @@ protected:
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
@@ -102,6 +105,7 @@ private:
     bool upperCase_ = false;
     int longest_ = -1;          // for pastes, drops and commits; -1: none
     int validatedLongest_ = -1; // for every change; -1: none
+    QElapsedTimer caretShown_;  // since a key press showed the caret anew
 };
 
 } // namespace radixo

@@ -394,9 +394,9 @@ void TForm1::NumberChange(const NumberRow &row)
     const QString text = input->text();
     if (text.isEmpty())
         return;
-    // The success text, then the rounding warning over it: a screen reader
-    // hears the one that stays, if it is news.
-    const TPanel::Announcement announcement(Panel1);
+    // The success text, then the rounding warning over it: the status line
+    // changes once, to the one that stays.
+    const TPanel::OneChange statusChange(Panel1);
     try {
         // Longer than the base reads, a text overflows whatever it holds; a
         // character beyond the 16-bit range takes two and has no 8-bit code.
@@ -495,7 +495,7 @@ void TForm1::Edit9Change()
 // the whole text selected, and converts the input once more.
 void TForm1::ModeClick(QStringView status, QLineEdit *input, void (TForm1::*change)())
 {
-    const TPanel::Announcement announcement(Panel1);
+    const TPanel::OneChange statusChange(Panel1);
     Panel1->setText(status.toString());
     input->setFocus();
     input->selectAll();
@@ -544,7 +544,7 @@ void TForm1::Gross()
 {
     if (Edit2->text().size() > 19)
         Panel1->setText(u" Some kind of rounding takes place if more than 18 digits entered!"_s);
-    Panel1->repaint();
+    Panel1->DrawChanged();
     Anzeige();
 }
 

@@ -22,10 +22,11 @@
 // - setToolTip() sets a control's hint: only the part before a first "|"
 //   shows, nothing when that part is empty (then not the parent's hint
 //   either), and a control without a hint shows its nearest parent's.
-// - Panel1->setText() sets the status line; Panel1->repaint() draws it at
-//   once. Screen readers hear a new text at once, or, while a handler
-//   holds a TPanel::Announcement, only the text the handler leaves, once,
-//   and nothing where it leaves the text they heard last.
+// - Panel1->setText() sets the status line; Panel1->DrawChanged() draws it
+//   at once where what it shows has changed since it was drawn. Screen
+//   readers hear a new text at once, or, while a handler holds a
+//   TPanel::OneChange, only the text the handler leaves, once, and nothing
+//   where it leaves the text they heard last.
 #pragma once
 
 #include <QStringView>
@@ -126,7 +127,8 @@ private slots:
     void Panel1Click();
 
 private:
-    // Rounding warning, repaint of the status line, then Anzeige.
+    // Rounding warning, the status line drawn at once where it changed, then
+    // Anzeige.
     void Gross();
     // Each result's hint becomes its text.
     void Anzeige();

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -46,32 +47,61 @@ void TPanel::setText(const QString &text)
     if (text == text_)
         return;
     text_ = text;
-    update();
-    Announce();
+    if (held_ == 0)
+        Settle();
 }
 
-void TPanel::Announce()
+void TPanel::DrawChanged()
 {
-    if (held_ > 0 || text_ == announced_)
+    if (stale_ || text_ != drawnText_)
+        repaint();
+}
+
+void TPanel::Settle()
+{
+    if (stale_ || text_ != drawnText_)
+        update();
+    if (text_ == announced_)
         return;
     announced_ = text_;
     QAccessibleEvent event(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
 }
 
-TPanel::Announcement::Announcement(TPanel *panel) : panel_(panel)
+TPanel::OneChange::OneChange(TPanel *panel) : panel_(panel)
 {
     ++panel_->held_;
 }
 
-TPanel::Announcement::~Announcement()
+TPanel::OneChange::~OneChange()
 {
-    --panel_->held_;
-    panel_->Announce();
+    if (--panel_->held_ == 0)
+        panel_->Settle();
 }
 
-void TPanel::paintEvent(QPaintEvent * /*event*/)
+// Palette, font, style, state, activation of the window: any of them may
+// change the look.
+void TPanel::changeEvent(QEvent *event)
 {
+    stale_ = true;
+    QWidget::changeEvent(event);
+}
+
+void TPanel::resizeEvent(QResizeEvent *event)
+{
+    stale_ = true;
+    QWidget::resizeEvent(event);
+}
+
+void TPanel::paintEvent(QPaintEvent *event)
+{
+    if ((QRegion(rect()) - event->region()).isEmpty()) {
+        drawnText_ = text_;
+        stale_ = false;
+    } else if (text_ != drawnText_) {
+        stale_ = true;
+    }
+
     QPainter painter(this);
     QStyleOptionFrame frame;
     frame.initFrom(this);

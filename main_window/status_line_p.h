@@ -19,22 +19,30 @@ public:
 
     QString text() const { return text_; }
 
-    // Shows text from the next paint on (at once with repaint()). A different text is news for a
-    // screen reader: told at once, or, while an Announcement is held, when
-    // the last one ends. The same text changes nothing.
+    // Shows text from the next paint on (at once with DrawChanged()). A
+    // different text is news for a screen reader, told at once. The same
+    // text changes nothing.
     void setText(const QString &text);
 
-    // Held while a handler runs: the texts it sets show as usual, but a
-    // screen reader hears only the text that the outermost Announcement
-    // leaves, once, and nothing where that is the text it heard last.
-    // Handlers nest (a mode button runs its input's change handler, a
-    // handler that empties its input runs that input's handler again).
-    class Announcement {
+    // Draws the status line at once, before returning, where what it shows
+    // (its text or its look) has changed since it was last drawn. Where
+    // nothing has, the screen already shows it: nothing is drawn and
+    // nothing goes to the display.
+    void DrawChanged();
+
+    // Held while a handler runs: however many texts the handler sets, the
+    // status line changes once, to the text the outermost OneChange leaves.
+    // A screen reader hears that text once, and nothing where it is the
+    // text it heard last; the status line is drawn anew (where DrawChanged()
+    // has not drawn it already) only where that text is not the one drawn.
+    // Handlers nest: a mode button runs its input's change handler, a
+    // handler that empties its input runs that input's handler again.
+    class OneChange {
     public:
-        explicit Announcement(TPanel *panel);
-        ~Announcement();
-        Announcement(const Announcement &) = delete;
-        Announcement &operator=(const Announcement &) = delete;
+        explicit OneChange(TPanel *panel);
+        ~OneChange();
+        OneChange(const OneChange &) = delete;
+        OneChange &operator=(const OneChange &) = delete;
 
     private:
         TPanel *panel_;
@@ -44,16 +52,21 @@ signals:
     void Click();
 
 protected:
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    void Announce();
+    // After a change outside a OneChange, or at the end of the outermost.
+    void Settle();
 
     QString text_;
-    QString announced_;   // the text a screen reader heard last
-    int held_ = 0;        // Announcements alive
+    QString drawnText_;  // what the last paint of the whole panel showed
+    QString announced_;  // the text a screen reader heard last
+    int held_ = 0;       // OneChanges alive
+    bool stale_ = true;  // the look changed, or the panel shows parts of two texts
     bool pressed_ = false;
 };
 

@@ -86,6 +86,7 @@ private slots:
     void hintsFollowTheResults();
     void textOfEveryCode();
     void statusLinePaintsAtOnce();
+    void statusLineLookDrawnAtOnce();
     void onePaintPerKeystroke_data();
     void framesFollowFocusAndPalette();
     void digitsLaidOutUnshaped_data();
@@ -648,6 +649,28 @@ void ConversionHandlersTest::statusLinePaintsAtOnce()
     QCOMPARE(log.painted, QStringList{kWarning});
 }
 
+// A status line whose text stays but whose look has changed since it was
+// drawn (here its colours) is drawn at once all the same.
+void ConversionHandlersTest::statusLineLookDrawnAtOnce()
+{
+    form_->Edit1->setFocus();
+    form_->Edit1->setText(u"12"_s);
+    form_->Edit1->end(false);
+    QTest::qWait(50); // everything painted
+    QPalette dark = form_->palette();
+    dark.setColor(QPalette::Window, Qt::black);
+    dark.setColor(QPalette::WindowText, Qt::white);
+
+    PaintLog log(form_->Panel1);
+    form_->Panel1->setPalette(dark);
+    QTest::keyPress(form_->Edit1, '3');
+    QCOMPARE(form_->Panel1->text(), kDecimal);
+    QCOMPARE(log.painted, QStringList{kDecimal});
+    QTest::qWait(50);
+    QCOMPARE(log.painted, QStringList{kDecimal});
+    QTest::keyRelease(form_->Edit1, '3');
+}
+
 namespace {
 
 // Counts the paint events of a window and of every widget in it, by name,
@@ -679,32 +702,48 @@ protected:
 void ConversionHandlersTest::onePaintPerKeystroke_data()
 {
     QTest::addColumn<QString>("input");
-    QTest::addColumn<QString>("held"); // the input's text before the key
+    QTest::addColumn<QString>("held");  // the input's text before the key
+    QTest::addColumn<bool>("elsewhere"); // another input converted since
     QTest::addColumn<char>("key");
     QTest::addColumn<QStringList>("changed"); // what the keystroke shows anew
     QTest::addColumn<bool>("atOnce");         // the status line drawn before the key returns
 
-    const QStringList numberRow{u"Edit2"_s, u"Edit4"_s, u"Edit6"_s, u"Edit8"_s, u"Edit10"_s, u"Panel1"_s};
-    QTest::newRow("decimal digit") << u"Edit1"_s << u"12"_s << '3' << QStringList{u"Edit1"_s} + numberRow << true;
+    const QStringList results{u"Edit2"_s, u"Edit4"_s, u"Edit6"_s, u"Edit8"_s, u"Edit10"_s};
+    const QStringList numberRow = results + QStringList{u"Panel1"_s};
+    QTest::newRow("decimal digit")
+        << u"Edit1"_s << u"12"_s << true << '3' << QStringList{u"Edit1"_s} + numberRow << true;
     QTest::newRow("decimal 20th digit, the warning")
-        << u"Edit1"_s << Repeat(u'1', 19) << '1' << QStringList{u"Edit1"_s} + numberRow << true;
-    QTest::newRow("binary digit") << u"Edit3"_s << u"10"_s << '1' << QStringList{u"Edit3"_s} + numberRow << true;
-    QTest::newRow("octal digit") << u"Edit5"_s << u"17"_s << '7' << QStringList{u"Edit5"_s} + numberRow << true;
-    QTest::newRow("hex letter typed small") << u"Edit7"_s << u"AB"_s << 'c' << QStringList{u"Edit7"_s} + numberRow << true;
+        << u"Edit1"_s << Repeat(u'1', 19) << true << '1' << QStringList{u"Edit1"_s} + numberRow << true;
+    QTest::newRow("binary digit") << u"Edit3"_s << u"10"_s << true << '1' << QStringList{u"Edit3"_s} + numberRow << true;
+    QTest::newRow("octal digit") << u"Edit5"_s << u"17"_s << true << '7' << QStringList{u"Edit5"_s} + numberRow << true;
+    QTest::newRow("hex letter typed small")
+        << u"Edit7"_s << u"AB"_s << true << 'c' << QStringList{u"Edit7"_s} + numberRow << true;
     QTest::newRow("wrong digit empties the input")
-        << u"Edit1"_s << u"12"_s << 'a' << QStringList{u"Edit1"_s, u"Panel1"_s} << false;
-    QTest::newRow("text character") << u"Edit9"_s << u"AB"_s << 'C' << QStringList{u"Edit9"_s} + numberRow << false;
+        << u"Edit1"_s << u"12"_s << true << 'a' << QStringList{u"Edit1"_s, u"Panel1"_s} << false;
+    QTest::newRow("text character")
+        << u"Edit9"_s << u"AB"_s << true << 'C' << QStringList{u"Edit9"_s} + numberRow << false;
+
+    // The status line keeps its text: it is not drawn again at all.
+    QTest::newRow("decimal digit, the same status text")
+        << u"Edit1"_s << u"12"_s << false << '3' << QStringList{u"Edit1"_s} + results << false;
+    QTest::newRow("decimal 21st digit, the warning standing")
+        << u"Edit1"_s << Repeat(u'1', 20) << false << '1' << QStringList{u"Edit1"_s} + results << false;
+    QTest::newRow("hex digit, the warning standing")
+        << u"Edit7"_s << Repeat(u'F', 16) << false << 'f' << QStringList{u"Edit7"_s} + results << false;
+    QTest::newRow("text character, the same status text")
+        << u"Edit9"_s << u"AB"_s << false << 'C' << QStringList{u"Edit9"_s} + results << false;
 }
 
-// A keystroke paints every field once: the status line before the handler
-// returns, and with it everything the key changed, the input with its caret
-// moved and shown; nothing is left to paint again after the key press. The
-// release of the key then restarts the caret's blinking, as it does in every
-// line edit, and repaints the caret alone.
+// A keystroke paints every field it changes once: the status line before the handler returns where its text changed, and with
+// it everything the key changed, the input with its caret moved and shown;
+// nothing is left to paint again after the key press. A status line whose
+// text stays is not drawn again. The release of the key right after finds
+// the caret shown and drawn where it stays, and paints nothing.
 void ConversionHandlersTest::onePaintPerKeystroke()
 {
     QFETCH(QString, input);
     QFETCH(QString, held);
+    QFETCH(bool, elsewhere);
     QFETCH(char, key);
     QFETCH(QStringList, changed);
     QFETCH(bool, atOnce);
@@ -712,30 +751,26 @@ void ConversionHandlersTest::onePaintPerKeystroke()
     QLineEdit *edit = Input(input);
     edit->setFocus();
     edit->setText(held);
-    Paste(form_->Edit5, u"101"_s); // the results show something else before
+    if (elsewhere)
+        Paste(form_->Edit5 == edit ? form_->Edit1 : form_->Edit5, u"101"_s); // other results and status text
     edit->setFocus();
     edit->end(false);
     QTest::qWait(50); // everything painted; the caret's next blink is far off
 
     PaintCount press(form_.get());
     QTest::keyPress(edit, key);
-    if (atOnce)
-        QCOMPARE(press.Count(u"Panel1"_s), 1);
+    QCOMPARE(press.Count(u"Panel1"_s), atOnce ? 1 : 0);
     QTest::qWait(50);
     for (const QString &field : changed)
         QVERIFY2(press.Count(field) == 1, qPrintable(u"%1 painted %2 times"_s.arg(field).arg(press.Count(field))));
     for (auto it = press.painted.cbegin(); it != press.painted.cend(); ++it)
         QVERIFY2(it.value().size() == 1, qPrintable(u"%1 painted %2 times"_s.arg(it.key()).arg(it.value().size())));
+    QCOMPARE(press.Count(u"Panel1"_s), changed.contains(u"Panel1"_s) ? 1 : 0);
 
     PaintCount release(form_.get());
     QTest::keyRelease(edit, key);
     QTest::qWait(50);
-    for (const QRect &area : release.painted.value(input))
-        QVERIFY2(area.width() < edit->width() / 4, qPrintable(u"%1 repainted wide"_s.arg(input)));
-    for (const QString &field : changed) {
-        if (field != input)
-            QCOMPARE(release.Count(field), 0);
-    }
+    QVERIFY2(release.painted.isEmpty(), qPrintable(u"the release painted "_s + release.painted.keys().join(u", ")));
 }
 
 // The edits' frames are drawn once and kept; a kept frame must still show
