@@ -8,6 +8,9 @@
 #include "main_window/status_line_p.h"
 #include "main_window_config.h"
 #include "tests/main_window/shown_tip.h"
+#ifdef RADIXO_SCREEN_READER_BUS_TEST
+#include "tests/main_window/screen_reader_bus.h"
+#endif
 
 #include <QAccessible>
 #include <QAction>
@@ -1416,26 +1419,23 @@ void MainWindowTest::statusLineIsAnnounced()
 
 namespace {
 
-// The texts a screen reader hears from the status line: the name it reads
-// at each name-change event. The events are caught where Qt hands them to
-// the platform's accessibility bridge, the very events the bridge turns
-// into signals on a screen reader's bus. Qt sends them only while such a
-// bridge is active (on a desktop session's accessibility bus, on Windows
-// or macOS), never offscreen.
+// The texts a screen reader is told of the status line: the name at each
+// name-change event, caught where Qt hands the events to the platform's
+// accessibility bridge, and handed on to the bridge, which turns them into
+// the signals on a screen reader's bus. Qt sends them only while such a
+// bridge is active (on a desktop session's accessibility bus, on Windows or
+// macOS), never offscreen.
 class HeardTexts {
 public:
     explicit HeardTexts(QWidget *panel)
     {
         panel_ = panel;
         heard_.clear();
-        previous_ = QAccessible::installUpdateHandler([](QAccessibleEvent *event) {
-            if (event->type() == QAccessible::NameChanged && event->object() == panel_)
-                heard_ << event->accessibleInterface()->text(QAccessible::Name);
-        });
+        QAccessible::installUpdateHandler(&Hear);
     }
     ~HeardTexts()
     {
-        QAccessible::installUpdateHandler(previous_);
+        QAccessible::installUpdateHandler(nullptr);
         panel_ = nullptr;
     }
     HeardTexts(const HeardTexts &) = delete;
@@ -1444,9 +1444,39 @@ public:
     QStringList Heard() const { return heard_; }
 
 private:
+    static void Hear(QAccessibleEvent *event)
+    {
+        if (event->type() == QAccessible::NameChanged && event->object() == panel_)
+            heard_ << event->accessibleInterface()->text(QAccessible::Name);
+        QAccessible::installUpdateHandler(nullptr);
+        QAccessible::updateAccessibility(event);
+        QAccessible::installUpdateHandler(&Hear);
+    }
+
     static inline QObject *panel_ = nullptr;
     static inline QStringList heard_;
-    QAccessible::UpdateHandler previous_ = nullptr;
+};
+
+// Whether a key's release has reached the control.
+class KeyArrival : public QObject {
+public:
+    explicit KeyArrival(QObject *control) : control_(control) { control->installEventFilter(this); }
+    ~KeyArrival() override { control_->removeEventFilter(this); }
+    KeyArrival(const KeyArrival &) = delete;
+    KeyArrival &operator=(const KeyArrival &) = delete;
+
+    bool released = false;
+
+protected:
+    bool eventFilter(QObject * /*watched*/, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyRelease)
+            released = true;
+        return false;
+    }
+
+private:
+    QObject *control_;
 };
 
 const QString kWarning = u" Some kind of rounding takes place if more than 18 digits entered!"_s;
@@ -1526,6 +1556,35 @@ void MainWindowTest::statusLineHeardOncePerChange()
     QFETCH(int, key);
     QFETCH(QStringList, heard);
 
+    // Qt switches accessibility on once it has found the bus.
+    const bool onBus = qEnvironmentVariableIsSet("RADIXO_SCREEN_READER_BUS");
+    if (onBus)
+        QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(), "no screen reader's bus found", 10000);
+    if (!QAccessible::isActive()) {
+        QTest::qSkip("no screen reader listens offscreen: main_window_screen_reader runs this on a bus",
+                     __FILE__, __LINE__);
+        return;
+    }
+
+#ifdef RADIXO_SCREEN_READER_BUS_TEST
+    // On the bus, also how often the screen reader is told there. The
+    // bridge sends name changes once the registry has told it of the
+    // listener.
+    std::unique_ptr<ScreenReaderBus> ear;
+    if (onBus) {
+        ear = std::make_unique<ScreenReaderBus>();
+        QVERIFY2(ear->Error().isEmpty(), qPrintable(ear->Error()));
+        ear->Follow(form_->Panel1);
+        int waiting = 0;
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            [&] {
+                form_->Panel1->setText(u" waiting for the screen reader %1"_s.arg(++waiting));
+                return ear->Told() > 0;
+            }(),
+            "the bridge sends no name changes to the bus", 10000);
+    }
+#endif
+
     auto *edit = Control<QLineEdit>(input);
     edit->setText(held);
     form_->Panel1->setText(shown);
@@ -1533,23 +1592,35 @@ void MainWindowTest::statusLineHeardOncePerChange()
     control->setFocus();
     if (auto *targetEdit = qobject_cast<QLineEdit *>(control))
         targetEdit->end(false);
-
-    // Qt switches accessibility on once it has found the bus.
-    if (qEnvironmentVariableIsSet("RADIXO_SCREEN_READER_BUS"))
-        QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(), "no screen reader's bus found", 10000);
-    if (!QAccessible::isActive()) {
-        QTest::qSkip("no screen reader listens offscreen: main_window_screen_reader runs this on a bus",
-                     __FILE__, __LINE__);
-        return;
+#ifdef RADIXO_SCREEN_READER_BUS_TEST
+    if (ear) {
+        QTest::qWait(200); // what the setting up sent has arrived
+        ear->Forget();
     }
+#endif
+
     HeardTexts listener(form_->Panel1);
-    if (key == 0)
+    if (key == 0) {
         QTest::mouseClick(control, Qt::LeftButton);
-    else if (key < 0x80)
-        QTest::keyClick(control, static_cast<char>(key));
-    else
-        QTest::keyClick(control, Qt::Key(key));
+    } else {
+        // Where a screen reader listens to the keyboard, the bridge holds a
+        // key back until the screen reader has let it pass.
+        KeyArrival arrival(control);
+        if (key < 0x80)
+            QTest::keyClick(control, static_cast<char>(key));
+        else
+            QTest::keyClick(control, Qt::Key(key));
+        QTRY_VERIFY_WITH_TIMEOUT(arrival.released, 5000);
+    }
     const QString left = form_->Panel1->text();
+#ifdef RADIXO_SCREEN_READER_BUS_TEST
+    if (ear) {
+        // Whatever the bus brings within a while after the last expected.
+        if (QTest::qWaitFor([&] { return ear->Told() >= heard.size(); }, 5000))
+            QTest::qWait(300);
+        QCOMPARE(ear->Told(), heard.size());
+    }
+#endif
     QCOMPARE(listener.Heard(), heard);
     if (!heard.isEmpty())
         QCOMPARE(heard.last(), left);
