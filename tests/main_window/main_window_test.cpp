@@ -458,8 +458,11 @@ void MainWindowTest::designedWidthsKeepTheDesignedSize()
 {
     VERIFY_EXPECTED_FONT();
     const QString family = QFontInfo(form_->font()).family();
-    if (family != u"Liberation Sans"_s && family != u"Arimo"_s && family != u"Arial"_s)
-        QSKIP(qPrintable(u"the window font, "_s + family + u", has widths of its own"_s));
+    if (family != u"Liberation Sans"_s && family != u"Arimo"_s && family != u"Arial"_s) {
+        const QString why = u"the window font, "_s + family + u", has widths of its own"_s;
+        QTest::qSkip(qPrintable(why), __FILE__, __LINE__);
+        return;
+    }
     QCOMPARE(QFontMetrics(form_->font(), form_.get()).size(Qt::TextSingleLine, u"0"_s).height(), 13);
     QCOMPARE(form_->size(), QSize(437, 200));
 }
