@@ -1,14 +1,17 @@
 // BaseToValue against the same digit loop on the hardware's 80-bit format,
 // and ValueToBase against an exact integer read-back, on seeded random
 // digit strings. A failure prints the base and the text that disagree, and
-// the seed and count that replay it.
+// the seed and count that replay it. Where long double is some other
+// format, the hardware's reads are checked through a digest of them
+// recorded on x86.
 //
 // The environment can set both, to replay a failure or to run longer:
-//   RADIXO_TEST_SEED   the seed (default 20261222); the three tests draw
-//                      from it, from it + 1 and from it + 2
-//   RADIXO_TEST_COUNT  the number of cases of every test (by default
+//   RADIXO_TEST_SEED   the seed (default 20261222); the three seeded tests
+//                      draw from it, from it + 1 and from it + 2
+//   RADIXO_TEST_COUNT  the number of cases of every seeded test (by default
 //                      100000, 400 and 20000; the second test's cases are
 //                      texts of up to 16383 digits and cost the most)
+// The digest test always reads the default texts.
 #include "conversion/conversion.h"
 
 #include <gtest/gtest.h>
