@@ -40,8 +40,15 @@ set(Boost_INCLUDE_DIR ${radixo_boost_root} CACHE PATH "Boost's headers, for the 
 set(Boost_NO_BOOST_CMAKE ON)
 
 # Programs run under qemu, which loads their dynamic linker and libraries
-# from the cross tree (-L).
+# from the cross tree (-L). The C library's iconv loads its character sets
+# from gconv modules, which Debian's cross C library leaves out; the
+# program gets those of GCONV_PATH (-E), where scripts/test-cpus unpacks
+# the ones of the target's own C library package. Without them the tests
+# that compare the character set with iconv skip.
+set(RADIXO_TARGET_GCONV_PATH ${CMAKE_BINARY_DIR}/gconv CACHE PATH
+    "The gconv modules of the target's C library, for the programs run under qemu")
 find_program(RADIXO_QEMU_PROGRAM NAMES ${RADIXO_QEMU})
 if(RADIXO_QEMU_PROGRAM)
-    set(CMAKE_CROSSCOMPILING_EMULATOR ${RADIXO_QEMU_PROGRAM} -L ${radixo_cross_root})
+    set(CMAKE_CROSSCOMPILING_EMULATOR
+        ${RADIXO_QEMU_PROGRAM} -L ${radixo_cross_root} -E GCONV_PATH=${RADIXO_TARGET_GCONV_PATH})
 endif()
