@@ -298,7 +298,7 @@ public:
     // that does not convert.
     void Add(const std::optional<Extended> &value)
     {
-        Add(value.has_value());
+        Add(std::uint64_t{value.has_value()});
         if (!value)
             return;
         int exponent = 0;
@@ -318,21 +318,23 @@ private:
 };
 
 // What the 80-bit hardware reads from the texts of the two tests above,
-// with their own seeds and counts (whatever the environment says), as one
-// digest of every value. Where long double is the 80-bit format, the
-// hardware's reads give the digest too, so the number below stays the
-// hardware's; every other machine must read the same values without it.
-// On a difference there, the tests above name the text on an x86 machine.
+// with their default seeds and counts (whatever the environment says), as
+// one digest of every value. Where long double is the 80-bit format, the
+// hardware reads them here, which keeps the recorded digest the
+// hardware's, and the tests above compare BaseToValue with each of those
+// reads. Every other machine must come to the same digest with
+// BaseToValue alone; where it does not, the tests above, run on an x86
+// machine, name the first text read differently.
 TEST_F(Differential, ReadsWhatTheHardwareReadsOnEveryMachine)
 {
     const std::string hardware = "0x86727DED1C410D9A";
-    Digest ours;
-    Digest native;
-    const auto read = [&](const Text &text) {
-        ours.Add(OurRead(text.digits, text.base));
+    Digest digest;
+    const auto read = [&digest](const Text &text) {
         if (kNativeIsExtended) {
             const std::optional<long double> value = NativeRead(text.digits, text.base);
-            native.Add(value ? std::optional<Extended>(*value) : std::nullopt);
+            digest.Add(value ? std::optional<Extended>(*value) : std::nullopt);
+        } else {
+            digest.Add(OurRead(text.digits, text.base));
         }
     };
     DigitStrings shortTexts(kSeed);
@@ -343,10 +345,12 @@ TEST_F(Differential, ReadsWhatTheHardwareReadsOnEveryMachine)
         read(LongText(longTexts, i));
 
     if (kNativeIsExtended) {
-        EXPECT_EQ(native.Hex(), hardware)
+        EXPECT_EQ(digest.Hex(), hardware)
             << "the hardware reads these texts to another digest: were the texts changed?";
+    } else {
+        EXPECT_EQ(digest.Hex(), hardware) << "BaseToValue reads these texts to other values than the "
+                                             "80-bit hardware does";
     }
-    EXPECT_EQ(ours.Hex(), hardware);
 }
 
 // Reads digits in base with exact integers, independent of the routines.
