@@ -24,6 +24,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdlib>
 #define RADIXO_TEST_HAVE_ICONV 1
 #endif
 
@@ -44,6 +45,16 @@ public:
             Close();
         }
         missing_ = "the C library's iconv converts neither CP1252 nor WINDOWS-1252";
+#ifdef __GLIBC__
+        // glibc loads the set from a gconv module, which a cross C library
+        // run under an emulator may lack.
+        const char *path = std::getenv("GCONV_PATH");
+        if (path != nullptr)
+            missing_ += std::string(" (glibc finds no CP1252 module in GCONV_PATH=\"") + path
+                + "\" nor in its own gconv folder)";
+        else
+            missing_ += " (glibc finds no CP1252 module in its gconv folder, and GCONV_PATH is unset)";
+#endif
     }
     ~Cp1252Reference() { Close(); }
     Cp1252Reference(const Cp1252Reference &) = delete;

@@ -1,14 +1,17 @@
 // BaseToValue against the same digit loop on the hardware's 80-bit format,
 // and ValueToBase against an exact integer read-back, on seeded random
 // digit strings. A failure prints the base and the text that disagree, and
-// the seed and count that replay it.
+// the seed and count that replay it. Where long double is some other
+// format, the hardware's reads are checked through a digest of them
+// recorded on x86.
 //
 // The environment can set both, to replay a failure or to run longer:
-//   RADIXO_TEST_SEED   the seed (default 20261222); the three tests draw
-//                      from it, from it + 1 and from it + 2
-//   RADIXO_TEST_COUNT  the number of cases of every test (by default
+//   RADIXO_TEST_SEED   the seed (default 20261222); the three seeded tests
+//                      draw from it, from it + 1 and from it + 2
+//   RADIXO_TEST_COUNT  the number of cases of every seeded test (by default
 //                      100000, 400 and 20000; the second test's cases are
 //                      texts of up to 16383 digits and cost the most)
+// The digest test always reads the default texts.
 #include "conversion/conversion.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +37,23 @@ using boost::multiprecision::cpp_int;
 
 constexpr bool kNativeIsExtended = std::numeric_limits<long double>::digits == 64
     && std::numeric_limits<long double>::max_exponent == 16384;
+
+// Why a test that reads against the hardware cannot run here: what long
+// double is instead of the 80-bit format.
+std::string NativeIsNotExtended()
+{
+    using Native = std::numeric_limits<long double>;
+    std::ostringstream why;
+    why << "long double here is ";
+    if (Native::digits == 53 && Native::max_exponent == 1024)
+        why << "IEEE binary64, the same as double";
+    else if (Native::digits == 113 && Native::max_exponent == 16384)
+        why << "IEEE binary128 (113-bit significand)";
+    else
+        why << "a " << Native::digits << "-bit significand with exponents up to " << Native::max_exponent;
+    why << ", not the 80-bit extended format (64-bit significand), so there is no hardware to read against";
+    return why.str();
+}
 
 constexpr std::uint64_t kSeed = 20261222;
 
@@ -114,12 +134,14 @@ std::optional<Extended> OurRead(const std::string &text, int base)
     }
 }
 
-// The longest text whose weights stay finite in this base.
+// The longest text whose weights stay finite in this base, in the 80-bit
+// format whatever long double is, so that every machine draws the same texts.
 std::size_t LengthLimit(int base)
 {
-    long double weight = 1;
+    using boost::multiprecision::isinf;
+    Extended weight = 1;
     std::size_t n = 0;
-    while (!std::isinf(weight = static_cast<long double>(base) * weight))
+    while (!isinf(weight = weight * base))
         ++n;
     return n;
 }
@@ -129,7 +151,14 @@ public:
     explicit DigitStrings(std::uint64_t seed) : random_(seed) {}
 
     int Base() { return Uniform(2, 36); }
-    int Uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random_); }
+    // Not std::uniform_int_distribution, whose draws differ between
+    // standard libraries: every machine is to read the same texts. (The
+    // remainder's bias is below 2^-32 for these ranges.)
+    int Uniform(int lo, int hi)
+    {
+        const auto span = static_cast<std::uint64_t>(hi - lo) + 1;
+        return lo + static_cast<int>(random_() % span);
+    }
 
     // Random digits in one of several arrangements that stress rounding:
     // uniform digits, leading zeros, runs of the smallest and largest digit
@@ -196,17 +225,45 @@ void ExpectSameRead(const std::string &text, int base)
     }
 }
 
+struct Text {
+    std::string digits;
+    int base = 10;
+};
+
+// The texts of the two tests that read against the hardware: short ones of
+// 1 to 80 digits in any base, and long ones up to the overflow limits.
+constexpr int kShortTexts = 100000;
+constexpr int kLongTexts = 400;
+
+Text ShortText(DigitStrings &strings)
+{
+    const int base = strings.Base();
+    return {strings.Make(base, static_cast<std::size_t>(strings.Uniform(1, 80))), base};
+}
+
+// The i-th long text: a quarter of them in base 2, a quarter in base 10;
+// half of them on the limit's neighbours, half anywhere below it.
+Text LongText(DigitStrings &strings, int i)
+{
+    const int base = i % 4 == 0 ? 2 : i % 4 == 1 ? 10 : strings.Base();
+    const std::size_t limit = LengthLimit(base);
+    const std::size_t length = i % 2 == 0
+        ? limit - 2 + static_cast<std::size_t>(strings.Uniform(0, 3))
+        : static_cast<std::size_t>(strings.Uniform(81, static_cast<int>(limit)));
+    return {strings.Make(base, length), base};
+}
+
 TEST_F(Differential, ReadsLikeTheHardwareOnShortTexts)
 {
     if (!kNativeIsExtended)
-        GTEST_SKIP() << "long double is not the 80-bit extended format here";
-    Start(0, 100000);
+        GTEST_SKIP() << NativeIsNotExtended();
+    Start(0, kShortTexts);
     if (HasFatalFailure())
         return;
     DigitStrings strings(seed_);
     for (int i = 0; i < count_; ++i) {
-        const int base = strings.Base();
-        ExpectSameRead(strings.Make(base, static_cast<std::size_t>(strings.Uniform(1, 80))), base);
+        const Text text = ShortText(strings);
+        ExpectSameRead(text.digits, text.base);
         if (HasFatalFailure())
             return;
     }
@@ -215,21 +272,84 @@ TEST_F(Differential, ReadsLikeTheHardwareOnShortTexts)
 TEST_F(Differential, ReadsLikeTheHardwareUpToTheOverflowLimits)
 {
     if (!kNativeIsExtended)
-        GTEST_SKIP() << "long double is not the 80-bit extended format here";
-    Start(1, 400);
+        GTEST_SKIP() << NativeIsNotExtended();
+    Start(1, kLongTexts);
     if (HasFatalFailure())
         return;
     DigitStrings strings(seed_);
     for (int i = 0; i < count_; ++i) {
-        const int base = i % 4 == 0 ? 2 : i % 4 == 1 ? 10 : strings.Base();
-        const std::size_t limit = LengthLimit(base);
-        // Half of them on the limit's neighbours, half anywhere below it.
-        const std::size_t length = i % 2 == 0
-            ? limit - 2 + static_cast<std::size_t>(strings.Uniform(0, 3))
-            : static_cast<std::size_t>(strings.Uniform(81, static_cast<int>(limit)));
-        ExpectSameRead(strings.Make(base, length), base);
+        const Text text = LongText(strings, i);
+        ExpectSameRead(text.digits, text.base);
         if (HasFatalFailure())
             return;
+    }
+}
+
+// FNV-1a over 64-bit words, a byte at a time from the low end, so that the
+// digest does not depend on the machine's byte order.
+class Digest {
+public:
+    void Add(std::uint64_t word)
+    {
+        for (int i = 0; i < 8; ++i, word >>= 8)
+            hash_ = (hash_ ^ (word & 0xFF)) * 0x100000001B3;
+    }
+    // The value's exponent and 64-bit significand, or a mark for a text
+    // that does not convert.
+    void Add(const std::optional<Extended> &value)
+    {
+        Add(std::uint64_t{value.has_value()});
+        if (!value)
+            return;
+        int exponent = 0;
+        const Extended fraction = frexp(*value, &exponent);
+        Add(static_cast<std::uint64_t>(exponent));
+        Add(ldexp(fraction, 64).convert_to<std::uint64_t>());
+    }
+    std::string Hex() const
+    {
+        std::ostringstream text;
+        text << "0x" << std::hex << std::uppercase << hash_;
+        return text.str();
+    }
+
+private:
+    std::uint64_t hash_ = 0xCBF29CE484222325;
+};
+
+// What the 80-bit hardware reads from the texts of the two tests above,
+// with their default seeds and counts (whatever the environment says), as
+// one digest of every value. Where long double is the 80-bit format, the
+// hardware reads them here, which keeps the recorded digest the
+// hardware's, and the tests above compare BaseToValue with each of those
+// reads. Every other machine must come to the same digest with
+// BaseToValue alone; where it does not, the tests above, run on an x86
+// machine, name the first text read differently.
+TEST_F(Differential, ReadsWhatTheHardwareReadsOnEveryMachine)
+{
+    const std::string hardware = "0x86727DED1C410D9A";
+    Digest digest;
+    const auto read = [&digest](const Text &text) {
+        if (kNativeIsExtended) {
+            const std::optional<long double> value = NativeRead(text.digits, text.base);
+            digest.Add(value ? std::optional<Extended>(*value) : std::nullopt);
+        } else {
+            digest.Add(OurRead(text.digits, text.base));
+        }
+    };
+    DigitStrings shortTexts(kSeed);
+    for (int i = 0; i < kShortTexts; ++i)
+        read(ShortText(shortTexts));
+    DigitStrings longTexts(kSeed + 1);
+    for (int i = 0; i < kLongTexts; ++i)
+        read(LongText(longTexts, i));
+
+    if (kNativeIsExtended) {
+        EXPECT_EQ(digest.Hex(), hardware)
+            << "the hardware reads these texts to another digest: were the texts changed?";
+    } else {
+        EXPECT_EQ(digest.Hex(), hardware) << "BaseToValue reads these texts to other values than the "
+                                             "80-bit hardware does";
     }
 }
 
