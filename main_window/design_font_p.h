@@ -11,8 +11,9 @@ class QStyle;
 namespace radixo {
 
 // "MS Sans Serif" at 8.25 points (11 pixels at 96 dots per inch). Where it
-// is missing, a font of the same widths ("Microsoft Sans Serif", "Arial",
-// "Liberation Sans", "Arimo"), else the system's sans.
+// is missing or only a bitmap font (as on Windows), a scalable font of the
+// same widths ("Microsoft Sans Serif", "Arial", "Liberation Sans",
+// "Arimo"), else the system's sans.
 QFont DesignFont();
 
 // A caption and the room the design gives it: text (with the "&" of its

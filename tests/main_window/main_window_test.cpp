@@ -3,6 +3,7 @@
 // and closing, the results that nothing alters, the palettes, the screen
 // reader's status line. The screen is 1920 pixels wide (wide_screen.json),
 // wider than any width Qt's message box would cap itself at.
+#include "main_window/design_font_p.h"
 #include "main_window/information_box_p.h"
 #include "main_window/main_window.h"
 #include "main_window/status_line_p.h"
@@ -19,6 +20,7 @@
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QHelpEvent>
 #include <QInputMethodEvent>
@@ -29,6 +31,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStyle>
@@ -233,6 +236,7 @@ private slots:
     void startUp();
     void placesFollowTheFont_data();
     void placesFollowTheFont();
+    void bitmapDesignFontIsPassedOver();
     void captionsFit();
     void designedWidthsKeepTheDesignedSize();
     void tabOrderIsRound_data();
@@ -465,6 +469,29 @@ void MainWindowTest::designedWidthsKeepTheDesignedSize()
     }
     QCOMPARE(QFontMetrics(form_->font(), form_.get()).size(Qt::TextSingleLine, u"0"_s).height(), 13);
     QCOMPARE(form_->size(), QSize(437, 200));
+}
+
+// Where "MS Sans Serif" is a bitmap font (on Windows; here Wine's copy of
+// it, Debian: fonts-wine), a scalable font of its widths stands in: Qt
+// would show the bitmap font in its 10-point size, with a 16-pixel line.
+void MainWindowTest::bitmapDesignFontIsPassedOver()
+{
+    const QString designed = u"MS Sans Serif"_s;
+    int added = -1;
+    if (!QFontDatabase::hasFamily(designed))
+        added = QFontDatabase::addApplicationFont(u"/usr/share/wine/fonts/sserife.fon"_s);
+    const auto removal = qScopeGuard([added] {
+        if (added >= 0)
+            QFontDatabase::removeApplicationFont(added);
+    });
+    if (!QFontDatabase::hasFamily(designed) || QFontDatabase::isSmoothlyScalable(designed)) {
+        QTest::qSkip("no bitmap MS Sans Serif here (Debian: fonts-wine)", __FILE__, __LINE__);
+        return;
+    }
+
+    const QFont font = radixo::DesignFont();
+    QVERIFY2(font.family() != designed, qPrintable(font.family()));
+    QVERIFY2(QFontDatabase::isSmoothlyScalable(font.family()), qPrintable(font.family()));
 }
 
 void MainWindowTest::tabOrderIsRound_data()
