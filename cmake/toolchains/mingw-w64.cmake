@@ -17,6 +17,12 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+# The Qt for Windows (scripts/build-qt-windows builds one) is named by
+# CMAKE_PREFIX_PATH; its folder is a root of the search as well, so that
+# its packages and libraries are found there and nowhere on the host.
+if(CMAKE_PREFIX_PATH)
+    list(APPEND CMAKE_FIND_ROOT_PATH ${CMAKE_PREFIX_PATH})
+endif()
 
 # The C and C++ runtimes linked in, so that a program runs as it is, with
 # no MinGW DLLs beside it.

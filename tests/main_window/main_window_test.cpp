@@ -1120,14 +1120,17 @@ void MainWindowTest::expiredTipStaysAway()
 }
 
 // Qt's own texts come from its German translation when it is installed, as
-// the program loads it at start-up.
+// the program loads it at start-up. On Windows the program carries it, and
+// so does this test.
 void MainWindowTest::toolkitTextsAreGerman()
 {
+#ifndef Q_OS_WIN
     const QString translation = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + u"/qtbase_de.qm"_s;
     if (!QFile::exists(translation)) {
         QTest::qSkip("Qt's German translation (qt6-translations-l10n) is not installed", __FILE__, __LINE__);
         return;
     }
+#endif
     QVERIFY(radixo::LoadToolkitTranslation());
 
     form_->Edit1->setText(u"12"_s);
