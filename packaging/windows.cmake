@@ -1,0 +1,71 @@
+# The packages for Windows, made by cpack in the build folder (which is
+# what scripts/package-windows does):
+# - a portable ZIP: one folder holding radixo.exe, LICENSE.txt and a short
+#   README.txt;
+# - an installer made with NSIS (Debian: nsis): it installs the same three
+#   files into Program Files\Radixo, puts Radixo into the Start menu,
+#   enters it under Add/Remove Programs with its icon, version and
+#   publisher, and leaves an uninstaller that removes all of it again.
+# radixo.exe is linked statically and needs no file beside it.
+# Included by packaging/CMakeLists.txt on Windows, after the package's name,
+# version and vendor are set.
+
+set(RADIXO_PACKAGE_FILE_NAME Radixo-${PROJECT_VERSION}-windows-${CMAKE_SYSTEM_PROCESSOR})
+set(RADIXO_INSTALLER_NAME ${RADIXO_PACKAGE_FILE_NAME}-setup)
+
+# Windows' own tools (Notepad before Windows 10) expect CRLF line ends; the
+# suffix lets a double-click open them.
+set(windows_doc_dir ${CMAKE_CURRENT_BINARY_DIR}/windows)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/README-windows.txt.in ${windows_doc_dir}/README.txt @ONLY NEWLINE_STYLE CRLF)
+configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${windows_doc_dir}/LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
+install(FILES ${windows_doc_dir}/README.txt ${windows_doc_dir}/LICENSE.txt DESTINATION .)
+
+set(CPACK_GENERATOR ZIP NSIS)
+set(CPACK_PACKAGE_FILE_NAME ${RADIXO_PACKAGE_FILE_NAME})
+# The installer's file says that it installs; cpack reads this file once
+# for each generator.
+set(CPACK_PROJECT_CONFIG_FILE ${windows_doc_dir}/cpack_options.cmake)
+file(WRITE ${CPACK_PROJECT_CONFIG_FILE}
+    "if(CPACK_GENERATOR STREQUAL \"NSIS\")\n"
+    "    set(CPACK_PACKAGE_FILE_NAME \"${RADIXO_INSTALLER_NAME}\")\n"
+    "endif()\n")
+
+# Values reach the NSIS script exactly as written here.
+set(CPACK_VERBATIM_VARIABLES ON)
+set(CPACK_NSIS_PACKAGE_NAME Radixo)
+set(CPACK_NSIS_DISPLAY_NAME Radixo)
+# Program Files\Radixo, also for the upgrade by a later installer, which
+# first removes the version it finds under the same registry key.
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Radixo)
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Radixo)
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+set(CPACK_RESOURCE_FILE_LICENSE ${windows_doc_dir}/LICENSE.txt)
+set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/app/icons/radixo.ico)
+set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/app/icons/radixo.ico)
+# The icon of the Add/Remove Programs entry: the program's own.
+set(CPACK_NSIS_INSTALLED_ICON_NAME radixo.exe)
+set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+
+# The Start menu entry (in the folder Radixo, beside the uninstaller's):
+# written by hand, because the one cpack makes from CPACK_PACKAGE_EXECUTABLES
+# points into a bin folder. The uninstaller runs the deletion for the
+# folder chosen at install time ($MUI_TEMP) and for the one it recorded.
+set(CPACK_NSIS_CREATE_ICONS_EXTRA
+    "CreateShortCut \"$SMPROGRAMS\\$STARTMENU_FOLDER\\Radixo.lnk\" \"$INSTDIR\\radixo.exe\"")
+set(CPACK_NSIS_DELETE_ICONS_EXTRA
+    "Delete \"$SMPROGRAMS\\$MUI_TEMP\\Radixo.lnk\"")
+
+# The installer records its folder under Software\<vendor>\Radixo; the
+# uninstaller deletes that key, and this removes the vendor's key too once
+# nothing else is in it.
+set(CPACK_NSIS_DEFINES
+    "Function un.onUninstSuccess\n  DeleteRegKey /ifempty SHCTX \"Software\\${CPACK_PACKAGE_VENDOR}\"\nFunctionEnd")
+
+# What scripts/package-windows needs to know of the packages, as shell
+# assignments.
+file(WRITE ${windows_doc_dir}/packages.env
+    "version='${PROJECT_VERSION}'\n"
+    "publisher='${CPACK_PACKAGE_VENDOR}'\n"
+    "zip='${RADIXO_PACKAGE_FILE_NAME}.zip'\n"
+    "installer='${RADIXO_INSTALLER_NAME}.exe'\n")
