@@ -22,13 +22,20 @@ install(FILES ${windows_doc_dir}/README.txt ${windows_doc_dir}/LICENSE.txt DESTI
 
 set(CPACK_GENERATOR ZIP NSIS)
 set(CPACK_PACKAGE_FILE_NAME ${RADIXO_PACKAGE_FILE_NAME})
-# The installer's file says that it installs; cpack reads this file once
-# for each generator.
+# cpack reads this file once for each generator. The installer's file
+# says that it installs. Both packages carry the very same radixo.exe: the
+# stripping, done once for each, writes the time the program was linked
+# into its header rather than the time of the stripping.
 set(CPACK_PROJECT_CONFIG_FILE ${windows_doc_dir}/cpack_options.cmake)
-file(WRITE ${CPACK_PROJECT_CONFIG_FILE}
-    "if(CPACK_GENERATOR STREQUAL \"NSIS\")\n"
-    "    set(CPACK_PACKAGE_FILE_NAME \"${RADIXO_INSTALLER_NAME}\")\n"
-    "endif()\n")
+file(GENERATE OUTPUT ${CPACK_PROJECT_CONFIG_FILE} CONTENT
+"if(CPACK_GENERATOR STREQUAL \"NSIS\")
+    set(CPACK_PACKAGE_FILE_NAME \"${RADIXO_INSTALLER_NAME}\")
+endif()
+if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+    file(TIMESTAMP \"$<TARGET_FILE:radixo>\" linked \"%s\" UTC)
+    set(ENV{SOURCE_DATE_EPOCH} \"\${linked}\")
+endif()
+")
 
 # Values reach the NSIS script exactly as written here.
 set(CPACK_VERBATIM_VARIABLES ON)

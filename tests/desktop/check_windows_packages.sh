@@ -84,10 +84,13 @@ if [ -f "$portable" ]; then
         *) fail "radixo.exe is: $(file -b "$portable")" ;;
     esac
     # Each DLL the program imports must be one of Windows' own, which Wine
-    # keeps in its system32 folder: nothing needs to lie beside radixo.exe.
+    # keeps in its system32 folder, or one of the API sets (api-ms-win-*)
+    # that Windows' loader resolves to them: nothing needs to lie beside
+    # radixo.exe.
     dlls=$(x86_64-w64-mingw32-objdump -p "$portable" | sed -n 's/^[[:space:]]*DLL Name: //p')
     echo "radixo.exe imports:" $dlls
     for dll in $dlls; do
+        case $dll in api-ms-win-*|API-MS-WIN-*) continue ;; esac
         [ -n "$(find "$drive_c/windows/system32" -maxdepth 1 -iname "$dll")" ] ||
             fail "radixo.exe needs $dll, which is not part of Windows"
     done
