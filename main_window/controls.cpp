@@ -777,11 +777,18 @@ QFont DesignFont()
     // Qt would answer a missing family with fontconfig's default sans at
     // once, so the stand-ins are looked up by hand: first the fonts with
     // the designed font's widths, so that captions fit their controls as
-    // designed, then the system's sans.
+    // designed, then the system's sans. Only scalable fonts qualify:
+    // "MS Sans Serif" on Windows (and in Wine) is a bitmap font, which
+    // Qt's Windows font database lists by the line heights of its sizes but
+    // asks for by character height, so that the 8-point size is never
+    // reached and the 10-point one shows, with a 16-pixel line where the
+    // design has 13 (the whole window a quarter larger); nor does a bitmap
+    // font follow the screen's density. Its scalable twin, "Microsoft Sans
+    // Serif", which every Windows has, stands in.
     QString family = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
     for (const QString &candidate : {u"MS Sans Serif"_s, u"Microsoft Sans Serif"_s, u"Arial"_s,
                                      u"Liberation Sans"_s, u"Arimo"_s}) {
-        if (QFontDatabase::hasFamily(candidate)) {
+        if (QFontDatabase::hasFamily(candidate) && QFontDatabase::isSmoothlyScalable(candidate)) {
             family = candidate;
             break;
         }

@@ -184,8 +184,9 @@ private:
 void ApplyHintRule(QWidget *window);
 
 // "MS Sans Serif" at 8.25 points (11 pixels at 96 dots per inch). Where it
-// is missing, a font of the same widths ("Microsoft Sans Serif", "Arial",
-// "Liberation Sans", "Arimo"), else the system's sans.
+// is missing or only a bitmap font (as on Windows), a scalable font of the
+// same widths ("Microsoft Sans Serif", "Arial", "Liberation Sans",
+// "Arimo"), else the system's sans.
 QFont DesignFont();
 
 // The factor for every designed place and size: the height of a "0" in font

@@ -15,6 +15,7 @@
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QHelpEvent>
 #include <QInputMethodEvent>
@@ -25,6 +26,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStyle>
@@ -184,6 +186,7 @@ private slots:
     void startUp();
     void placesFollowTheFont_data();
     void placesFollowTheFont();
+    void bitmapDesignFontIsPassedOver();
     void tabOrderIsRound_data();
     void tabOrderIsRound();
     void focusSelects_data();
@@ -353,6 +356,27 @@ void MainWindowTest::placesFollowTheFont()
     const QRect actual = widget == form_.get() ? QRect(QPoint(0, 0), widget->size()) : widget->geometry();
     QCOMPARE(actual, QRect(scaled(designed.left()), scaled(designed.top()), scaled(designed.width()),
                            scaled(designed.height())));
+}
+
+// Where "MS Sans Serif" is a bitmap font (on Windows; here Wine's copy of
+// it, Debian: fonts-wine), a scalable font of its widths stands in: Qt
+// would show the bitmap font in its 10-point size, with a 16-pixel line.
+void MainWindowTest::bitmapDesignFontIsPassedOver()
+{
+    const QString designed = u"MS Sans Serif"_s;
+    int added = -1;
+    if (!QFontDatabase::hasFamily(designed))
+        added = QFontDatabase::addApplicationFont(u"/usr/share/wine/fonts/sserife.fon"_s);
+    const auto removal = qScopeGuard([added] {
+        if (added >= 0)
+            QFontDatabase::removeApplicationFont(added);
+    });
+    if (!QFontDatabase::hasFamily(designed) || QFontDatabase::isSmoothlyScalable(designed))
+        QSKIP("No bitmap MS Sans Serif here (Debian: fonts-wine)");
+
+    const QFont font = radixo::DesignFont();
+    QVERIFY2(font.family() != designed, qPrintable(font.family()));
+    QVERIFY2(QFontDatabase::isSmoothlyScalable(font.family()), qPrintable(font.family()));
 }
 
 void MainWindowTest::tabOrderIsRound_data()
