@@ -65,9 +65,13 @@ set(CPACK_NSIS_DELETE_ICONS_EXTRA
 
 # The installer records its folder under Software\<vendor>\Radixo; the
 # uninstaller deletes that key, and this removes the vendor's key too once
-# nothing else is in it.
-set(CPACK_NSIS_DEFINES
-    "Function un.onUninstSuccess\n  DeleteRegKey /ifempty SHCTX \"Software\\${CPACK_PACKAGE_VENDOR}\"\nFunctionEnd")
+# nothing else is in it. The line above the buttons names Radixo, not the
+# version of NSIS. (CPACK_NSIS_BRANDING_TEXT would trim it, which Debian's
+# makensis refuses.)
+set(CPACK_NSIS_DEFINES "BrandingText \"Radixo ${PROJECT_VERSION}\"
+Function un.onUninstSuccess
+  DeleteRegKey /ifempty SHCTX \"Software\\${CPACK_PACKAGE_VENDOR}\"
+FunctionEnd")
 
 # What scripts/package-windows needs to know of the packages, as shell
 # assignments.

@@ -4,7 +4,8 @@
 # - the portable ZIP holds one folder with radixo.exe, LICENSE.txt and
 #   README.txt (CRLF line ends), and radixo.exe imports nothing but DLLs of
 #   Windows itself;
-# - the installer, run silently (/S), puts the ZIP's three files and an
+# - the installer, run silently (/S), and once more over the first
+#   installation as an update does, puts the ZIP's three files and an
 #   uninstaller into C:\Program Files\Radixo, a Start menu entry "Radixo"
 #   that starts radixo.exe, and an entry in Add/Remove Programs with icon,
 #   version and publisher;
@@ -63,6 +64,11 @@ echo "Making a Wine prefix"
 wine wineboot --init >"$work/wineboot.log" 2>&1
 wineserver -w
 drive_c=$WINEPREFIX/drive_c
+# Wine's own fonts (Debian: fonts-wine; Tahoma, MS Sans Serif, Marlett),
+# as a Windows has its own: a new prefix does not get them by itself.
+if [ -d /usr/share/wine/fonts ]; then
+    cp /usr/share/wine/fonts/* "$drive_c/windows/Fonts/"
+fi
 
 # --- The portable ZIP ---------------------------------------------------
 mkdir "$work/zip"
@@ -114,6 +120,10 @@ snapshot before
 
 echo "Installing: $(basename "$installer") /S"
 wine "$installer" /S >"$work/install.log" 2>&1 || fail "the installer exited with status $?"
+wineserver -w
+# Once more, as an update does: the installer first removes what it finds.
+echo "Installing over it: $(basename "$installer") /S"
+wine "$installer" /S >"$work/reinstall.log" 2>&1 || fail "the installer, run again, exited with status $?"
 wineserver -w
 
 dir=$drive_c/Program\ Files/Radixo
