@@ -9,8 +9,8 @@
 #   uninstaller into C:\Program Files\Radixo, a Start menu entry "Radixo"
 #   that starts radixo.exe, and an entry in Add/Remove Programs with icon,
 #   version and publisher;
-# - the installed program, started, shows its main window and ends when
-#   asked to close;
+# - the installed program, started from its Start menu entry, shows its
+#   main window and ends when closed with Alt+F4;
 # - the uninstaller, run silently, removes all of it: afterwards the files
 #   under C:\ and the software keys of the registry are as they were before
 #   the installation.
@@ -170,9 +170,11 @@ grep -qi '^\[HKEY_LOCAL_MACHINE\\Software\\.*\\CurrentVersion\\Uninstall\\Radixo
     fail "the registry export misses the Add/Remove Programs entry"
 
 # --- Start the installed program ----------------------------------------
-# The program's exit status lands in program.status when it ends.
+# From its Start menu entry, as a user does; start /wait returns the
+# program's exit status, which lands in program.status when it ends.
 (status=0
- wine 'C:\Program Files\Radixo\radixo.exe' >"$work/program.log" 2>&1 || status=$?
+ wine start /wait 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Radixo\Radixo.lnk' \
+     >"$work/program.log" 2>&1 || status=$?
  echo "$status" >"$work/program.status") &
 program_pid=$!
 main_window() {
@@ -180,7 +182,7 @@ main_window() {
 }
 if await 150 '[ -n "$(main_window)" ]'; then
     window=$(main_window)
-    echo "The installed program shows its window: \"${window#* }\""
+    echo "The Start menu entry starts the program, which shows its window: \"${window#* }\""
     # Closed with Alt+F4, it ends by itself.
     xdotool windowactivate --sync "${window%% *}" key --clearmodifiers alt+F4 || true
     if await 50 '[ -s "$work/program.status" ]'; then
