@@ -238,6 +238,7 @@ private slots:
     void placesFollowTheFont();
     void bitmapDesignFontIsPassedOver();
     void captionsFit();
+    void captionsClearTheOutline();
     void designedWidthsKeepTheDesignedSize();
     void tabOrderIsRound_data();
     void tabOrderIsRound();
@@ -452,6 +453,62 @@ void MainWindowTest::captionsFit()
         const int needed = box->fontMetrics().horizontalAdvance(box->title()) + 2 * qRound(8 * scale);
         QVERIFY2(needed <= box->width(),
                  qPrintable(u"%1: %2 pixels wide in %3"_s.arg(box->objectName()).arg(needed).arg(box->width())));
+    }
+}
+
+// Every button's caption, as drawn, stands clear of the button's outline by
+// a margin of at least 2 pixels of the design on either side, whichever
+// font stands in. The caption's ink is what changes when only the button's
+// text colour does; the outline is the outermost column, on the caption's
+// middle row, that differs from the window behind the button.
+void MainWindowTest::captionsClearTheOutline()
+{
+    VERIFY_EXPECTED_FONT();
+    const int margin = qRound(2 * form_->width() / 437.0);
+    for (QPushButton *button : {form_->Button1, form_->Button2, form_->Button3, form_->Button4, form_->Button5,
+                                form_->BitBtn1}) {
+        const QImage drawn = button->grab().toImage();
+        const QPalette palette = button->palette();
+        QPalette inked = palette;
+        const QColor text = palette.color(QPalette::ButtonText);
+        inked.setColor(QPalette::ButtonText, text.lightness() < 128 ? QColor(Qt::red) : QColor(Qt::blue));
+        button->setPalette(inked);
+        const QImage recoloured = button->grab().toImage();
+        button->setPalette(palette);
+        QCOMPARE(recoloured.size(), drawn.size());
+
+        int inkLeft = drawn.width();
+        int inkRight = -1;
+        int inkTop = drawn.height();
+        int inkBottom = -1;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                if (drawn.pixel(x, y) != recoloured.pixel(x, y)) {
+                    inkLeft = std::min(inkLeft, x);
+                    inkRight = std::max(inkRight, x);
+                    inkTop = std::min(inkTop, y);
+                    inkBottom = std::max(inkBottom, y);
+                }
+            }
+        }
+        QVERIFY2(inkRight >= 0, qPrintable(button->objectName() + u": no caption drawn"_s));
+
+        const QColor window = form_->palette().color(QPalette::Window);
+        const int row = (inkTop + inkBottom) / 2;
+        int outlineLeft = 0;
+        while (outlineLeft < inkLeft && drawn.pixelColor(outlineLeft, row) == window)
+            ++outlineLeft;
+        int outlineRight = drawn.width() - 1;
+        while (outlineRight > inkRight && drawn.pixelColor(outlineRight, row) == window)
+            --outlineRight;
+        const QString where = u"%1: ink %2..%3, outline %4..%5, margin %6"_s.arg(button->objectName())
+                                  .arg(inkLeft)
+                                  .arg(inkRight)
+                                  .arg(outlineLeft)
+                                  .arg(outlineRight)
+                                  .arg(margin);
+        QVERIFY2(inkLeft - outlineLeft - 1 >= margin, qPrintable(where));
+        QVERIFY2(outlineRight - inkRight - 1 >= margin, qPrintable(where));
     }
 }
 
