@@ -25,7 +25,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -87,6 +89,7 @@ private slots:
     void textOfEveryCode();
     void statusLinePaintsAtOnce();
     void statusLineLookDrawnAtOnce();
+    void statusLineActivationDrawnAtOnce();
     void onePaintPerKeystroke_data();
     void framesFollowFocusAndPalette();
     void digitsLaidOutUnshaped_data();
@@ -668,6 +671,72 @@ void ConversionHandlersTest::statusLineLookDrawnAtOnce()
     QCOMPARE(log.painted, QStringList{kDecimal});
     QTest::qWait(50);
     QCOMPARE(log.painted, QStringList{kDecimal});
+    QTest::keyRelease(form_->Edit1, '3');
+}
+
+namespace {
+
+// Runs a call the moment window has become active, before anything posted
+// on the way (a repaint that Qt asks for) has been delivered.
+class OnActivation : public QObject {
+public:
+    OnActivation(QWidget *window, std::function<void()> call) : window_(window), call_(std::move(call))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == window_ && event->type() == QEvent::ActivationChange && window_->isActiveWindow() && call_) {
+            call_();
+            call_ = nullptr;
+        }
+        return false;
+    }
+
+private:
+    QWidget *window_;
+    std::function<void()> call_;
+};
+
+} // namespace
+
+// Where the palette gives the active window other text colours than an
+// inactive one, the status line's look changes with the window's
+// activation: a keystroke right after it draws the status line at once,
+// though its text stays, before the next turn of the event loop.
+void ConversionHandlersTest::statusLineActivationDrawnAtOnce()
+{
+    QPalette palette = form_->palette();
+    palette.setColor(QPalette::Active, QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::Inactive, QPalette::WindowText, Qt::darkGray);
+    form_->setPalette(palette);
+    form_->Edit1->setFocus();
+    form_->Edit1->setText(u"12"_s);
+    form_->Edit1->end(false);
+
+    QWidget other;
+    other.resize(100, 50);
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QTest::qWait(50); // everything painted, inactive
+
+    PaintLog log(form_->Panel1);
+    QStringList atActivation{u"(not activated)"_s};
+    OnActivation press(form_.get(), [&] {
+        log.painted.clear();
+        QTest::keyPress(form_->Edit1, '3');
+        atActivation = log.painted;
+    });
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QCOMPARE(form_->Panel1->text(), kDecimal);
+    // The whole window waits to be drawn anew in its active colours; the
+    // status line's own drawing paints that too, the status line with it.
+    QVERIFY2(!atActivation.isEmpty() && atActivation.count(kDecimal) == atActivation.size(),
+             qPrintable(u"painted: "_s + atActivation.join(u" | "_s)));
     QTest::keyRelease(form_->Edit1, '3');
 }
 
