@@ -6,6 +6,7 @@
 #include "main_window/design_font_p.h"
 #include "main_window/edit_p.h"
 #include "main_window/eight_bit_p.h"
+#include "main_window/frame_cache_p.h"
 #include "main_window/group_box_p.h"
 #include "main_window/hints_p.h"
 #include "main_window/information_box_p.h"
@@ -19,6 +20,7 @@
 #include <QKeySequence>
 #include <QPalette>
 #include <QShortcut>
+#include <QStyleFactory>
 #include <QTranslator>
 
 #include <array>
@@ -231,7 +233,10 @@ void TForm1::CreateControls()
     for (std::size_t i = 1; i < std::size(tabStops); ++i)
         setTabOrder(tabStops[i - 1], tabStops[i]);
 
-    radixo::ApplyHintRule(this);
+    // The window's style: the application's, the edits' frames kept as
+    // pixmaps, and over it the one that carries the hints' delays.
+    QStyle *frames = new radixo::FrameCacheStyle(QStyleFactory::create(QApplication::style()->name()));
+    radixo::ApplyHintRule(this, frames);
 }
 
 void TForm1::Place(QWidget *control, const QString &name, const QRect &designed)
