@@ -1,4 +1,4 @@
-#include "main_window/result_colour_p.h"
+#include "main_window/palette_colours_p.h"
 
 #include <QPalette>
 
