@@ -1442,7 +1442,8 @@ void MainWindowTest::outlinesStandOut()
 }
 
 // The window's background is the palette's button face, also after the
-// palette has changed while the window is open.
+// palette has changed while the window is open, and its group boxes'
+// frames take the new palette's outline.
 void MainWindowTest::windowFollowsPalette()
 {
     const QPalette before = QApplication::palette();
@@ -1459,6 +1460,23 @@ void MainWindowTest::windowFollowsPalette()
         QCOMPARE(shown.pixelColor(2, form_->height() / 2), face);
         const int between = (form_->Panel1->geometry().right() + form_->BitBtn1->geometry().left()) / 2;
         QCOMPARE(shown.pixelColor(between, form_->Panel1->geometry().center().y()), face);
+
+        // The group boxes' frames are drawn in the new palette's outline, as
+        // in a window opened with it: the same pixels on each side.
+        TForm1 fresh;
+        const QImage opened = fresh.grab().toImage();
+        for (const QGroupBox *box : {form_->GroupBox1, form_->GroupBox2}) {
+            const QRect r = box->geometry();
+            const int top = r.top() + box->fontMetrics().height() / 2;
+            const int x = r.left() + r.width() * 3 / 4;
+            const int y = r.top() + r.height() * 3 / 4;
+            for (const QPoint at : {QPoint(x, top), QPoint(x, r.bottom()), QPoint(r.left(), y), QPoint(r.right(), y)})
+                QVERIFY2(shown.pixelColor(at) == opened.pixelColor(at),
+                         qPrintable(u"%1 at %2,%3: %4, opened with the palette %5"_s.arg(box->objectName())
+                                        .arg(at.x())
+                                        .arg(at.y())
+                                        .arg(shown.pixelColor(at).name(), opened.pixelColor(at).name())));
+        }
     }
 }
 
