@@ -817,12 +817,13 @@ void ConversionHandlersTest::onePaintPerKeystroke_data()
         << u"Edit1"_s << u"12"_s << false << '3' << QStringList{u"Edit1"_s} + results << false << 3;
 }
 
-// A keystroke paints every field it changes once: the status line before the handler returns where its text changed, and with
-// it everything the key changed, the input with its caret moved and shown;
-// nothing is left to paint again after the key press. A status line whose
-// text stays is not drawn again. The release of the key right after finds
-// the caret shown and drawn where it stays, and paints nothing; after a key
-// held longer, it draws the caret again.
+// A keystroke paints every field it changes once: the status line before
+// the handler returns where its text changed, and with it everything the
+// key changed, the input with its caret moved and shown; nothing is left to
+// paint again after the key press. A status line whose text stays is not
+// drawn again. The release of the key right after finds the caret shown and
+// drawn where it stays, and paints nothing; after a key held longer, it
+// draws the caret again.
 void ConversionHandlersTest::onePaintPerKeystroke()
 {
     QFETCH(QString, input);

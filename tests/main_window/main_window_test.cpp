@@ -1322,7 +1322,8 @@ void MainWindowTest::resultsStandApart_data()
 
     const QPalette fusion = std::unique_ptr<QStyle>(QStyleFactory::create(u"Fusion"_s))->standardPalette();
     QTest::newRow("light, Fusion's own") << fusion << false;
-    QTest::newRow("light, white window") << Palette(Qt::white, Qt::white, Qt::black) << false;
+    QTest::newRow("light, white window, as high contrast black on white")
+        << Palette(Qt::white, Qt::white, Qt::black) << false;
     QTest::newRow("dark, Fusion dark") << Palette(QColor(53, 53, 53), QColor(42, 42, 42), Qt::white) << false;
     QTest::newRow("dark, as the results and inputs once matched")
         << Palette(QColor(59, 59, 62), QColor(61, 61, 61), QColor(0xfc, 0xfc, 0xfc)) << false;
@@ -1330,7 +1331,6 @@ void MainWindowTest::resultsStandApart_data()
                                              QColor(0xef, 0xf0, 0xf1))
                                   << false;
     QTest::newRow("high contrast, white on black") << Palette(Qt::black, Qt::black, Qt::white) << false;
-    QTest::newRow("high contrast, black on white") << Palette(Qt::white, Qt::white, Qt::black) << false;
     QTest::newRow("high contrast, yellow on black") << Palette(Qt::black, Qt::black, Qt::yellow) << false;
     QTest::newRow("the desktop turns dark while the window is open")
         << Palette(QColor(53, 53, 53), QColor(42, 42, 42), Qt::white) << true;
@@ -1375,7 +1375,8 @@ void MainWindowTest::outlinesStandOut_data()
 
     const QPalette fusion = std::unique_ptr<QStyle>(QStyleFactory::create(u"Fusion"_s))->standardPalette();
     QTest::newRow("light, Fusion's own") << fusion << false << true;
-    QTest::newRow("light, white window") << Palette(Qt::white, Qt::white, Qt::black) << false << true;
+    QTest::newRow("light, white window, as high contrast black on white")
+        << Palette(Qt::white, Qt::white, Qt::black) << false << true;
     QTest::newRow("dark, Fusion dark") << Palette(QColor(53, 53, 53), QColor(42, 42, 42), Qt::white) << false
                                        << false;
     QTest::newRow("dark, as the results and inputs once matched")
@@ -1384,7 +1385,6 @@ void MainWindowTest::outlinesStandOut_data()
                                              QColor(0xef, 0xf0, 0xf1))
                                   << false << false;
     QTest::newRow("high contrast, white on black") << Palette(Qt::black, Qt::black, Qt::white) << false << false;
-    QTest::newRow("high contrast, black on white") << Palette(Qt::white, Qt::white, Qt::black) << false << false;
     QTest::newRow("high contrast, yellow on black") << Palette(Qt::black, Qt::black, Qt::yellow) << false << false;
     QTest::newRow("high contrast, white on black, every 3D role black")
         << HighContrast(Qt::black, Qt::white) << false << false;
