@@ -162,8 +162,8 @@ void TForm1::CreateControls()
 {
     setObjectName(u"Form1"_s);
     setFont(radixo::DesignFont());
-    const double scale = WindowScale(this);
-    setFixedSize(qRound(kClientWidth * scale), qRound(kClientHeight * scale));
+    scale_ = WindowScale(this);
+    setFixedSize(qRound(kClientWidth * scale_), qRound(kClientHeight * scale_));
 
     UseButtonFace(this);
 
@@ -207,7 +207,7 @@ void TForm1::CreateControls()
 
     // The close button closes the window, and with it the program, asking
     // nothing.
-    BitBtn1 = new TBitBtn(this, qRound(kGlyphSize * scale));
+    BitBtn1 = new TBitBtn(this, qRound(kGlyphSize * scale_));
     Place(BitBtn1, u"BitBtn1"_s, kCloseButton);
     BitBtn1->setToolTip(u"Close application"_s);
     BitBtn1->setAccessibleName(u"Schlie\u00DFen"_s);
@@ -241,8 +241,7 @@ void TForm1::CreateControls()
 
 void TForm1::Place(QWidget *control, const QString &name, const QRect &designed)
 {
-    const double scale = WindowScale(this);
-    const auto scaled = [scale](int value) { return qRound(value * scale); };
+    const auto scaled = [this](int value) { return qRound(value * scale_); };
     control->setObjectName(name);
     control->setGeometry(scaled(designed.left()), scaled(designed.top()), scaled(designed.width()),
                          scaled(designed.height()));
@@ -251,7 +250,7 @@ void TForm1::Place(QWidget *control, const QString &name, const QRect &designed)
 QGroupBox *TForm1::CreateGroupBox(const QString &name, const QRect &place, const QString &caption,
                                   const QString &hint, const QString &description)
 {
-    auto *box = new TGroupBox(this, WindowScale(this));
+    auto *box = new TGroupBox(this, scale_);
     Place(box, name, place);
     box->setTitle(caption);
     box->setToolTip(hint);
