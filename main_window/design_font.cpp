@@ -16,6 +16,11 @@ namespace {
 
 constexpr int kDesignedZeroHeight = 13;
 constexpr double kLargestScale = 4.0;
+// The designed pixels a button's caption keeps clear of the contents that
+// the style leaves inside the button's frame, on either side: a caption as
+// wide as the whole inside would have its antialiased edges touch the
+// frame.
+constexpr int kButtonTextMargin = 2;
 
 // The pixels that the frame of a push button width pixels wide takes from
 // its contents; the window's buttons are auto-default ones, whose frame may
@@ -39,8 +44,8 @@ int TextWidth(const CaptionRoom &caption, const QFontMetrics &metrics)
 int Room(const CaptionRoom &caption, double scale, const QStyle *style)
 {
     const int width = qRound(caption.width * scale);
-    return width - qRound(caption.scaledBeside * scale) - caption.fixedBeside -
-           (caption.inButton ? ButtonFrame(style, width) : 0);
+    const int inside = caption.inButton ? ButtonFrame(style, width) + 2 * qRound(kButtonTextMargin * scale) : 0;
+    return width - qRound(caption.scaledBeside * scale) - caption.fixedBeside - inside;
 }
 
 } // namespace
@@ -78,19 +83,25 @@ double DesignScale(const QFont &font, const QPaintDevice *device, const QStyle *
     const QFontMetrics metrics(font, device);
     const int zero = metrics.size(Qt::TextSingleLine, u"0"_s).height();
     double scale = zero > 0 ? static_cast<double>(zero) / kDesignedZeroHeight : 1.0;
-    // Where a caption needs more, the factor at which its room, unrounded,
-    // holds it; then up in steps of a fifth of a pixel on the widest
-    // control until the rounded rooms do too. Four times the design at
-    // most, for a caption that fits no room.
+    // Where a caption needs more, the factor below which its room cannot
+    // hold it: rounded, the room may gain up to half a pixel on each
+    // rounded length (the width, the scaled part beside, a button's two
+    // margins) over the unrounded one. Then up in steps of a fifth of a
+    // pixel on the widest control until the rounded rooms hold every
+    // caption: the least such factor, not the unrounded one, which may be
+    // larger. Four times the design at most, for a caption that fits no
+    // room.
     int widest = 1;
     for (const CaptionRoom &caption : captions) {
         widest = std::max(widest, caption.width);
-        const int growing = caption.width - caption.scaledBeside;
+        const int growing =
+            caption.width - caption.scaledBeside - (caption.inButton ? 2 * kButtonTextMargin : 0);
         if (growing <= 0)
             continue;
         const int frame = caption.inButton ? ButtonFrame(style, caption.width) : 0;
         const int needed = TextWidth(caption, metrics) + caption.fixedBeside + frame;
-        scale = std::max(scale, static_cast<double>(needed) / growing);
+        const double rounding = caption.inButton ? 2.0 : 1.0;
+        scale = std::max(scale, (needed - rounding) / growing);
     }
     const double step = 0.2 / widest;
     const auto allFit = [&] {

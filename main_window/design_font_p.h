@@ -20,7 +20,8 @@ QFont DesignFont();
 // mnemonic) within a control of the designed width, beside it scaledBeside
 // designed pixels that grow with the window (a glyph, a title's margins)
 // and fixedBeside pixels that do not; a push button's caption also within
-// the contents that the style leaves inside the button's frame.
+// the contents that the style leaves inside the button's frame, 2 designed
+// pixels clear of them on either side.
 struct CaptionRoom {
     QString text;
     int width = 0;

@@ -1,6 +1,6 @@
 #include "main_window/edit_p.h"
 
-#include "main_window/result_colour_p.h"
+#include "main_window/palette_colours_p.h"
 
 #include <QAction>
 #include <QApplication>
@@ -142,12 +142,15 @@ void TEdit::keyPressEvent(QKeyEvent *event)
 // would send the same pixels to the screen in a flush of their own, after
 // the one that showed the keystroke. The blinking then runs on from the
 // press. Later, or after any other key, the release does what QLineEdit
-// does.
+// does. The caret first hides half a flash time after the press, or
+// somewhat before: Qt's blink timer may fire a twentieth of its interval
+// early (at 476 ms for a flash time of 1000 ms). Only within the first
+// quarter of the flash time is it surely still standing.
 void TEdit::keyReleaseEvent(QKeyEvent *event)
 {
     const int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
     const bool shownSincePress =
-        caretShown_.isValid() && (flashTime <= 0 || caretShown_.elapsed() < flashTime / 2);
+        caretShown_.isValid() && (flashTime <= 0 || caretShown_.elapsed() < flashTime / 4);
     caretShown_.invalidate();
     if (!shownSincePress || isReadOnly()) {
         QLineEdit::keyReleaseEvent(event);

@@ -1,6 +1,6 @@
 #include "main_window/frame_cache_p.h"
 
-#include "main_window/result_colour_p.h"
+#include "main_window/palette_colours_p.h"
 
 #include <QPainter>
 #include <QPixmap>

@@ -1,8 +1,10 @@
 #include "main_window/group_box_p.h"
 
-#include "main_window/result_colour_p.h"
+#include "main_window/palette_colours_p.h"
 
+#include <QEvent>
 #include <QFontMetrics>
+#include <QPalette>
 #include <QPainter>
 #include <QStyle>
 
@@ -10,6 +12,23 @@ namespace radixo {
 
 TGroupBox::TGroupBox(QWidget *parent, double scale) : QGroupBox(parent), scale_(scale)
 {
+    FollowPalette();
+}
+
+void TGroupBox::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        FollowPalette();
+    QGroupBox::changeEvent(event);
+}
+
+void TGroupBox::FollowPalette()
+{
+    QPalette colours = palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        colours.setCurrentColorGroup(group);
+        outlines_[group] = FrameOutline(colours);
+    }
 }
 
 void TGroupBox::paintEvent(QPaintEvent * /*event*/)
@@ -19,7 +38,7 @@ void TGroupBox::paintEvent(QPaintEvent * /*event*/)
     const int frameTop = metrics.height() / 2;
 
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(FrameOutline(palette()));
+    painter.setPen(outlines_[palette().currentColorGroup()]);
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(QRectF(rect().adjusted(0, frameTop, -1, -1)).translated(0.5, 0.5), 2, 2);
 

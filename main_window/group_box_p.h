@@ -1,7 +1,11 @@
 // The window's group boxes. Private to main_window/.
 #pragma once
 
+#include <QColor>
 #include <QGroupBox>
+#include <QPalette>
+
+#include <array>
 
 class QWidget;
 
@@ -24,10 +28,15 @@ public:
     static constexpr int kTitlePadding = 2;
 
 protected:
+    void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The frame's colour in each colour group, worked out once per palette.
+    void FollowPalette();
+
     double scale_;
+    std::array<QColor, QPalette::NColorGroups> outlines_;
 };
 
 } // namespace radixo

@@ -1,14 +1,11 @@
 #include "main_window/hints_p.h"
 
-#include "main_window/frame_cache_p.h"
-
 #include <QApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QList>
 #include <QPointer>
 #include <QProxyStyle>
-#include <QStyleFactory>
 #include <QTextDocument>
 #include <QToolTip>
 #include <QWidget>
@@ -157,14 +154,12 @@ private:
 
 } // namespace
 
-void ApplyHintRule(QWidget *window)
+void ApplyHintRule(QWidget *window, QStyle *base)
 {
     // Qt reads the tool tip delays from the style of the widget under the
-    // pointer, so each widget gets a style that differs from the
-    // application's in those two numbers only, over the one that keeps the
-    // edits' frames.
-    QStyle *base = QStyleFactory::create(QApplication::style()->name());
-    auto *style = new HintStyle(new FrameCacheStyle(base));
+    // pointer, so each widget gets a style that differs from base in those
+    // two numbers only.
+    auto *style = new HintStyle(base);
     style->setParent(window);
     auto *rule = new HintRule(window);
 

@@ -2,6 +2,7 @@
 // Private to main_window/.
 #pragma once
 
+class QStyle;
 class QWidget;
 
 namespace radixo {
@@ -17,7 +18,9 @@ namespace radixo {
 // part before a first "|" shows, as plain text; when that part is empty
 // nothing shows, not the parent's hint either. A widget without a hint
 // shows its nearest parent's. Hints set later with setToolTip() follow the
-// same rule.
-void ApplyHintRule(QWidget *window);
+// same rule. Every widget's style is one that carries the delays over
+// base, which window comes to own; without a base, over the application's
+// style.
+void ApplyHintRule(QWidget *window, QStyle *base);
 
 } // namespace radixo

@@ -6,6 +6,7 @@
 #include "main_window/design_font_p.h"
 #include "main_window/edit_p.h"
 #include "main_window/eight_bit_p.h"
+#include "main_window/frame_cache_p.h"
 #include "main_window/group_box_p.h"
 #include "main_window/hints_p.h"
 #include "main_window/information_box_p.h"
@@ -19,6 +20,7 @@
 #include <QKeySequence>
 #include <QPalette>
 #include <QShortcut>
+#include <QStyleFactory>
 #include <QTranslator>
 
 #include <array>
@@ -167,8 +169,8 @@ void TForm1::CreateControls()
 {
     setObjectName(u"Form1"_s);
     setFont(radixo::DesignFont());
-    const double scale = WindowScale(this);
-    setFixedSize(qRound(kClientWidth * scale), qRound(kClientHeight * scale));
+    scale_ = WindowScale(this);
+    setFixedSize(qRound(kClientWidth * scale_), qRound(kClientHeight * scale_));
 
     UseButtonFace(this);
 
@@ -212,7 +214,7 @@ void TForm1::CreateControls()
 
     // The close button closes the window, and with it the program, asking
     // nothing.
-    BitBtn1 = new TBitBtn(this, qRound(kGlyphSize * scale));
+    BitBtn1 = new TBitBtn(this, qRound(kGlyphSize * scale_));
     Place(BitBtn1, u"BitBtn1"_s, kCloseButton);
     BitBtn1->setToolTip(u"Close application"_s);
     BitBtn1->setAccessibleName(u"Schlie\u00DFen"_s);
@@ -238,13 +240,15 @@ void TForm1::CreateControls()
     for (std::size_t i = 1; i < std::size(tabStops); ++i)
         setTabOrder(tabStops[i - 1], tabStops[i]);
 
-    radixo::ApplyHintRule(this);
+    // The window's style: the application's, the edits' frames kept as
+    // pixmaps, and over it the one that carries the hints' delays.
+    QStyle *frames = new radixo::FrameCacheStyle(QStyleFactory::create(QApplication::style()->name()));
+    radixo::ApplyHintRule(this, frames);
 }
 
 void TForm1::Place(QWidget *control, const QString &name, const QRect &designed)
 {
-    const double scale = WindowScale(this);
-    const auto scaled = [scale](int value) { return qRound(value * scale); };
+    const auto scaled = [this](int value) { return qRound(value * scale_); };
     control->setObjectName(name);
     control->setGeometry(scaled(designed.left()), scaled(designed.top()), scaled(designed.width()),
                          scaled(designed.height()));
@@ -253,7 +257,7 @@ void TForm1::Place(QWidget *control, const QString &name, const QRect &designed)
 QGroupBox *TForm1::CreateGroupBox(const QString &name, const QRect &place, const QString &caption,
                                   const QString &hint, const QString &description)
 {
-    auto *box = new TGroupBox(this, WindowScale(this));
+    auto *box = new TGroupBox(this, scale_);
     Place(box, name, place);
     box->setTitle(caption);
     box->setToolTip(hint);

@@ -176,4 +176,8 @@ private:
 
     void CreateControls();
     void CopyResult(QLineEdit *result);
+
+    // The factor for the designed places and sizes, worked out once by
+    // CreateControls() before the first control is placed.
+    double scale_ = 1.0;
 };

@@ -79,12 +79,24 @@ TPanel::OneChange::~OneChange()
         panel_->Settle();
 }
 
-// Palette, font, style, state, activation of the window: any of them may
-// change the look.
+// Palette, font, style, state: any of them may change the look.
 void TPanel::changeEvent(QEvent *event)
 {
     stale_ = true;
     QWidget::changeEvent(event);
+}
+
+// The window's activation reaches its children as WindowActivate and
+// WindowDeactivate, not as a change event; it changes the look where the
+// palette gives an active window other colours than an inactive one. Qt
+// then asks for a paint at the next turn of the event loop, too late for
+// DrawChanged().
+bool TPanel::event(QEvent *event)
+{
+    if ((event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) &&
+        !palette().isEqual(QPalette::Active, QPalette::Inactive))
+        stale_ = true;
+    return QWidget::event(event);
 }
 
 void TPanel::resizeEvent(QResizeEvent *event)

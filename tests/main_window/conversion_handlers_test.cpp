@@ -14,18 +14,23 @@
 #include <QMimeData>
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleHints>
 #include <QPixmapCache>
 #include <QTest>
 #include <QToolTip>
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -87,6 +92,7 @@ private slots:
     void textOfEveryCode();
     void statusLinePaintsAtOnce();
     void statusLineLookDrawnAtOnce();
+    void statusLineActivationDrawnAtOnce();
     void onePaintPerKeystroke_data();
     void framesFollowFocusAndPalette();
     void digitsLaidOutUnshaped_data();
@@ -673,6 +679,72 @@ void ConversionHandlersTest::statusLineLookDrawnAtOnce()
 
 namespace {
 
+// Runs a call the moment window has become active, before anything posted
+// on the way (a repaint that Qt asks for) has been delivered.
+class OnActivation : public QObject {
+public:
+    OnActivation(QWidget *window, std::function<void()> call) : window_(window), call_(std::move(call))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == window_ && event->type() == QEvent::ActivationChange && window_->isActiveWindow() && call_) {
+            call_();
+            call_ = nullptr;
+        }
+        return false;
+    }
+
+private:
+    QWidget *window_;
+    std::function<void()> call_;
+};
+
+} // namespace
+
+// Where the palette gives the active window other text colours than an
+// inactive one, the status line's look changes with the window's
+// activation: a keystroke right after it draws the status line at once,
+// though its text stays, before the next turn of the event loop.
+void ConversionHandlersTest::statusLineActivationDrawnAtOnce()
+{
+    QPalette palette = form_->palette();
+    palette.setColor(QPalette::Active, QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::Inactive, QPalette::WindowText, Qt::darkGray);
+    form_->setPalette(palette);
+    form_->Edit1->setFocus();
+    form_->Edit1->setText(u"12"_s);
+    form_->Edit1->end(false);
+
+    QWidget other;
+    other.resize(100, 50);
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QTest::qWait(50); // everything painted, inactive
+
+    PaintLog log(form_->Panel1);
+    QStringList atActivation{u"(not activated)"_s};
+    OnActivation press(form_.get(), [&] {
+        log.painted.clear();
+        QTest::keyPress(form_->Edit1, '3');
+        atActivation = log.painted;
+    });
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QCOMPARE(form_->Panel1->text(), kDecimal);
+    // The whole window waits to be drawn anew in its active colours; the
+    // status line's own drawing paints that too, the status line with it.
+    QVERIFY2(!atActivation.isEmpty() && atActivation.count(kDecimal) == atActivation.size(),
+             qPrintable(u"painted: "_s + atActivation.join(u" | "_s)));
+    QTest::keyRelease(form_->Edit1, '3');
+}
+
+namespace {
+
 // Counts the paint events of a window and of every widget in it, by name,
 // and keeps the areas painted.
 class PaintCount : public QObject {
@@ -707,38 +779,51 @@ void ConversionHandlersTest::onePaintPerKeystroke_data()
     QTest::addColumn<char>("key");
     QTest::addColumn<QStringList>("changed"); // what the keystroke shows anew
     QTest::addColumn<bool>("atOnce");         // the status line drawn before the key returns
+    QTest::addColumn<int>("heldEighths");     // the key held this many eighths of the caret's flash time
 
     const QStringList results{u"Edit2"_s, u"Edit4"_s, u"Edit6"_s, u"Edit8"_s, u"Edit10"_s};
     const QStringList numberRow = results + QStringList{u"Panel1"_s};
     QTest::newRow("decimal digit")
-        << u"Edit1"_s << u"12"_s << true << '3' << QStringList{u"Edit1"_s} + numberRow << true;
+        << u"Edit1"_s << u"12"_s << true << '3' << QStringList{u"Edit1"_s} + numberRow << true << 0;
     QTest::newRow("decimal 20th digit, the warning")
-        << u"Edit1"_s << Repeat(u'1', 19) << true << '1' << QStringList{u"Edit1"_s} + numberRow << true;
-    QTest::newRow("binary digit") << u"Edit3"_s << u"10"_s << true << '1' << QStringList{u"Edit3"_s} + numberRow << true;
-    QTest::newRow("octal digit") << u"Edit5"_s << u"17"_s << true << '7' << QStringList{u"Edit5"_s} + numberRow << true;
+        << u"Edit1"_s << Repeat(u'1', 19) << true << '1' << QStringList{u"Edit1"_s} + numberRow << true << 0;
+    QTest::newRow("binary digit")
+        << u"Edit3"_s << u"10"_s << true << '1' << QStringList{u"Edit3"_s} + numberRow << true << 0;
+    QTest::newRow("octal digit")
+        << u"Edit5"_s << u"17"_s << true << '7' << QStringList{u"Edit5"_s} + numberRow << true << 0;
     QTest::newRow("hex letter typed small")
-        << u"Edit7"_s << u"AB"_s << true << 'c' << QStringList{u"Edit7"_s} + numberRow << true;
+        << u"Edit7"_s << u"AB"_s << true << 'c' << QStringList{u"Edit7"_s} + numberRow << true << 0;
     QTest::newRow("wrong digit empties the input")
-        << u"Edit1"_s << u"12"_s << true << 'a' << QStringList{u"Edit1"_s, u"Panel1"_s} << false;
+        << u"Edit1"_s << u"12"_s << true << 'a' << QStringList{u"Edit1"_s, u"Panel1"_s} << false << 0;
     QTest::newRow("text character")
-        << u"Edit9"_s << u"AB"_s << true << 'C' << QStringList{u"Edit9"_s} + numberRow << false;
+        << u"Edit9"_s << u"AB"_s << true << 'C' << QStringList{u"Edit9"_s} + numberRow << false << 0;
 
     // The status line keeps its text: it is not drawn again at all.
     QTest::newRow("decimal digit, the same status text")
-        << u"Edit1"_s << u"12"_s << false << '3' << QStringList{u"Edit1"_s} + results << false;
+        << u"Edit1"_s << u"12"_s << false << '3' << QStringList{u"Edit1"_s} + results << false << 0;
     QTest::newRow("decimal 21st digit, the warning standing")
-        << u"Edit1"_s << Repeat(u'1', 20) << false << '1' << QStringList{u"Edit1"_s} + results << false;
+        << u"Edit1"_s << Repeat(u'1', 20) << false << '1' << QStringList{u"Edit1"_s} + results << false << 0;
     QTest::newRow("hex digit, the warning standing")
-        << u"Edit7"_s << Repeat(u'F', 16) << false << 'f' << QStringList{u"Edit7"_s} + results << false;
+        << u"Edit7"_s << Repeat(u'F', 16) << false << 'f' << QStringList{u"Edit7"_s} + results << false << 0;
     QTest::newRow("text character, the same status text")
-        << u"Edit9"_s << u"AB"_s << false << 'C' << QStringList{u"Edit9"_s} + results << false;
+        << u"Edit9"_s << u"AB"_s << false << 'C' << QStringList{u"Edit9"_s} + results << false << 0;
+
+    // Held a while, though not long enough for the caret's first blink: the
+    // release restarts the blinking as QLineEdit does and draws the caret
+    // again. Qt's blink timer may fire early by a twentieth of its interval,
+    // so only a release within the first quarter of the flash time surely
+    // finds the caret still standing from the press.
+    QTest::newRow("decimal digit held three eighths of a flash")
+        << u"Edit1"_s << u"12"_s << false << '3' << QStringList{u"Edit1"_s} + results << false << 3;
 }
 
-// A keystroke paints every field it changes once: the status line before the handler returns where its text changed, and with
-// it everything the key changed, the input with its caret moved and shown;
-// nothing is left to paint again after the key press. A status line whose
-// text stays is not drawn again. The release of the key right after finds
-// the caret shown and drawn where it stays, and paints nothing.
+// A keystroke paints every field it changes once: the status line before
+// the handler returns where its text changed, and with it everything the
+// key changed, the input with its caret moved and shown; nothing is left to
+// paint again after the key press. A status line whose text stays is not
+// drawn again. The release of the key right after finds the caret shown and
+// drawn where it stays, and paints nothing; after a key held longer, it
+// draws the caret again.
 void ConversionHandlersTest::onePaintPerKeystroke()
 {
     QFETCH(QString, input);
@@ -747,6 +832,7 @@ void ConversionHandlersTest::onePaintPerKeystroke()
     QFETCH(char, key);
     QFETCH(QStringList, changed);
     QFETCH(bool, atOnce);
+    QFETCH(int, heldEighths);
 
     QLineEdit *edit = Input(input);
     edit->setFocus();
@@ -758,6 +844,8 @@ void ConversionHandlersTest::onePaintPerKeystroke()
     QTest::qWait(50); // everything painted; the caret's next blink is far off
 
     PaintCount press(form_.get());
+    QElapsedTimer sincePress;
+    sincePress.start();
     QTest::keyPress(edit, key);
     QCOMPARE(press.Count(u"Panel1"_s), atOnce ? 1 : 0);
     QTest::qWait(50);
@@ -767,10 +855,20 @@ void ConversionHandlersTest::onePaintPerKeystroke()
         QVERIFY2(it.value().size() == 1, qPrintable(u"%1 painted %2 times"_s.arg(it.key()).arg(it.value().size())));
     QCOMPARE(press.Count(u"Panel1"_s), changed.contains(u"Panel1"_s) ? 1 : 0);
 
+    const int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
+    if (heldEighths > 0)
+        QTest::qWait(std::max(0, static_cast<int>(flashTime * heldEighths / 8 - sincePress.elapsed())));
     PaintCount release(form_.get());
     QTest::keyRelease(edit, key);
     QTest::qWait(50);
-    QVERIFY2(release.painted.isEmpty(), qPrintable(u"the release painted "_s + release.painted.keys().join(u", ")));
+    if (heldEighths == 0) {
+        QVERIFY2(release.painted.isEmpty(),
+                 qPrintable(u"the release painted "_s + release.painted.keys().join(u", ")));
+    } else {
+        // The caret drawn again, with what lies behind it.
+        QVERIFY2(release.Count(input) == 1, qPrintable(u"the release painted %1 %2 times"_s.arg(input)
+                                                           .arg(release.Count(input))));
+    }
 }
 
 // The edits' frames are drawn once and kept; a kept frame must still show

@@ -238,6 +238,7 @@ private slots:
     void placesFollowTheFont();
     void bitmapDesignFontIsPassedOver();
     void captionsFit();
+    void captionsClearTheOutline();
     void designedWidthsKeepTheDesignedSize();
     void tabOrderIsRound_data();
     void tabOrderIsRound();
@@ -452,6 +453,62 @@ void MainWindowTest::captionsFit()
         const int needed = box->fontMetrics().horizontalAdvance(box->title()) + 2 * qRound(8 * scale);
         QVERIFY2(needed <= box->width(),
                  qPrintable(u"%1: %2 pixels wide in %3"_s.arg(box->objectName()).arg(needed).arg(box->width())));
+    }
+}
+
+// Every button's caption, as drawn, stands clear of the button's outline by
+// a margin of at least 2 pixels of the design on either side, whichever
+// font stands in. The caption's ink is what changes when only the button's
+// text colour does; the outline is the outermost column, on the caption's
+// middle row, that differs from the window behind the button.
+void MainWindowTest::captionsClearTheOutline()
+{
+    VERIFY_EXPECTED_FONT();
+    const int margin = qRound(2 * form_->width() / 437.0);
+    for (QPushButton *button : {form_->Button1, form_->Button2, form_->Button3, form_->Button4, form_->Button5,
+                                form_->BitBtn1}) {
+        const QImage drawn = button->grab().toImage();
+        const QPalette palette = button->palette();
+        QPalette inked = palette;
+        const QColor text = palette.color(QPalette::ButtonText);
+        inked.setColor(QPalette::ButtonText, text.lightness() < 128 ? QColor(Qt::red) : QColor(Qt::blue));
+        button->setPalette(inked);
+        const QImage recoloured = button->grab().toImage();
+        button->setPalette(palette);
+        QCOMPARE(recoloured.size(), drawn.size());
+
+        int inkLeft = drawn.width();
+        int inkRight = -1;
+        int inkTop = drawn.height();
+        int inkBottom = -1;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                if (drawn.pixel(x, y) != recoloured.pixel(x, y)) {
+                    inkLeft = std::min(inkLeft, x);
+                    inkRight = std::max(inkRight, x);
+                    inkTop = std::min(inkTop, y);
+                    inkBottom = std::max(inkBottom, y);
+                }
+            }
+        }
+        QVERIFY2(inkRight >= 0, qPrintable(button->objectName() + u": no caption drawn"_s));
+
+        const QColor window = form_->palette().color(QPalette::Window);
+        const int row = (inkTop + inkBottom) / 2;
+        int outlineLeft = 0;
+        while (outlineLeft < inkLeft && drawn.pixelColor(outlineLeft, row) == window)
+            ++outlineLeft;
+        int outlineRight = drawn.width() - 1;
+        while (outlineRight > inkRight && drawn.pixelColor(outlineRight, row) == window)
+            --outlineRight;
+        const QString where = u"%1: ink %2..%3, outline %4..%5, margin %6"_s.arg(button->objectName())
+                                  .arg(inkLeft)
+                                  .arg(inkRight)
+                                  .arg(outlineLeft)
+                                  .arg(outlineRight)
+                                  .arg(margin);
+        QVERIFY2(inkLeft - outlineLeft - 1 >= margin, qPrintable(where));
+        QVERIFY2(outlineRight - inkRight - 1 >= margin, qPrintable(where));
     }
 }
 
@@ -1268,7 +1325,8 @@ void MainWindowTest::resultsStandApart_data()
 
     const QPalette fusion = std::unique_ptr<QStyle>(QStyleFactory::create(u"Fusion"_s))->standardPalette();
     QTest::newRow("light, Fusion's own") << fusion << false;
-    QTest::newRow("light, white window") << Palette(Qt::white, Qt::white, Qt::black) << false;
+    QTest::newRow("light, white window, as high contrast black on white")
+        << Palette(Qt::white, Qt::white, Qt::black) << false;
     QTest::newRow("dark, Fusion dark") << Palette(QColor(53, 53, 53), QColor(42, 42, 42), Qt::white) << false;
     QTest::newRow("dark, as the results and inputs once matched")
         << Palette(QColor(59, 59, 62), QColor(61, 61, 61), QColor(0xfc, 0xfc, 0xfc)) << false;
@@ -1276,7 +1334,6 @@ void MainWindowTest::resultsStandApart_data()
                                              QColor(0xef, 0xf0, 0xf1))
                                   << false;
     QTest::newRow("high contrast, white on black") << Palette(Qt::black, Qt::black, Qt::white) << false;
-    QTest::newRow("high contrast, black on white") << Palette(Qt::white, Qt::white, Qt::black) << false;
     QTest::newRow("high contrast, yellow on black") << Palette(Qt::black, Qt::black, Qt::yellow) << false;
     QTest::newRow("the desktop turns dark while the window is open")
         << Palette(QColor(53, 53, 53), QColor(42, 42, 42), Qt::white) << true;
@@ -1321,7 +1378,8 @@ void MainWindowTest::outlinesStandOut_data()
 
     const QPalette fusion = std::unique_ptr<QStyle>(QStyleFactory::create(u"Fusion"_s))->standardPalette();
     QTest::newRow("light, Fusion's own") << fusion << false << true;
-    QTest::newRow("light, white window") << Palette(Qt::white, Qt::white, Qt::black) << false << true;
+    QTest::newRow("light, white window, as high contrast black on white")
+        << Palette(Qt::white, Qt::white, Qt::black) << false << true;
     QTest::newRow("dark, Fusion dark") << Palette(QColor(53, 53, 53), QColor(42, 42, 42), Qt::white) << false
                                        << false;
     QTest::newRow("dark, as the results and inputs once matched")
@@ -1330,7 +1388,6 @@ void MainWindowTest::outlinesStandOut_data()
                                              QColor(0xef, 0xf0, 0xf1))
                                   << false << false;
     QTest::newRow("high contrast, white on black") << Palette(Qt::black, Qt::black, Qt::white) << false << false;
-    QTest::newRow("high contrast, black on white") << Palette(Qt::white, Qt::white, Qt::black) << false << false;
     QTest::newRow("high contrast, yellow on black") << Palette(Qt::black, Qt::black, Qt::yellow) << false << false;
     QTest::newRow("high contrast, white on black, every 3D role black")
         << HighContrast(Qt::black, Qt::white) << false << false;
@@ -1388,7 +1445,8 @@ void MainWindowTest::outlinesStandOut()
 }
 
 // The window's background is the palette's button face, also after the
-// palette has changed while the window is open.
+// palette has changed while the window is open, and its group boxes'
+// frames take the new palette's outline.
 void MainWindowTest::windowFollowsPalette()
 {
     const QPalette before = QApplication::palette();
@@ -1405,6 +1463,23 @@ void MainWindowTest::windowFollowsPalette()
         QCOMPARE(shown.pixelColor(2, form_->height() / 2), face);
         const int between = (form_->Panel1->geometry().right() + form_->BitBtn1->geometry().left()) / 2;
         QCOMPARE(shown.pixelColor(between, form_->Panel1->geometry().center().y()), face);
+
+        // The group boxes' frames are drawn in the new palette's outline, as
+        // in a window opened with it: the same pixels on each side.
+        TForm1 fresh;
+        const QImage opened = fresh.grab().toImage();
+        for (const QGroupBox *box : {form_->GroupBox1, form_->GroupBox2}) {
+            const QRect r = box->geometry();
+            const int top = r.top() + box->fontMetrics().height() / 2;
+            const int x = r.left() + r.width() * 3 / 4;
+            const int y = r.top() + r.height() * 3 / 4;
+            for (const QPoint at : {QPoint(x, top), QPoint(x, r.bottom()), QPoint(r.left(), y), QPoint(r.right(), y)})
+                QVERIFY2(shown.pixelColor(at) == opened.pixelColor(at),
+                         qPrintable(u"%1 at %2,%3: %4, opened with the palette %5"_s.arg(box->objectName())
+                                        .arg(at.x())
+                                        .arg(at.y())
+                                        .arg(shown.pixelColor(at).name(), opened.pixelColor(at).name())));
+        }
     }
 }
 

@@ -1,4 +1,4 @@
-#include "main_window/result_colour_p.h"
+#include "main_window/palette_colours_p.h"
 
 #include <QPalette>
 
@@ -10,7 +10,9 @@ namespace radixo {
 namespace {
 
 // Relative luminance and contrast ratio as the accessibility guidelines
-// define them: 1 for equal colours, 21 for black on white.
+// define them: 1 for equal colours, 21 for black on white. The contrast is
+// taken between two luminances, so that a colour compared again and again
+// has its luminance worked out once.
 double Luminance(const QColor &colour)
 {
     // QColor's channels are floats; the curve is worked out in double.
@@ -22,10 +24,8 @@ double Luminance(const QColor &colour)
     return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
 }
 
-double Contrast(const QColor &a, const QColor &b)
+double Contrast(double la, double lb)
 {
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
@@ -33,40 +33,45 @@ constexpr double kResultsApart = 1.35;
 constexpr double kReadable = 4.5;
 constexpr double kBoundaryStandsOut = 3.0;
 
-// colour moved towards the palette's window text in small steps, just so far
-// that it stands out against the window; at the furthest the text colour.
-// Measured in the 8 bits a channel keeps on the screen.
+// from moved percent hundredths of the way towards to, in the 8 bits a
+// channel keeps on the screen: what is measured is what shows.
+QColor Towards(const QColor &from, const QColor &to, int percent)
+{
+    const QColor a = from.toRgb();
+    const QColor b = to.toRgb();
+    const auto mix = [percent](int x, int y) { return qRound(x + (y - x) * percent / 100.0); };
+    return {mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue())};
+}
+
+// colour moved towards the palette's window text in steps of a hundredth,
+// just so far that it stands out against the window; at the furthest the
+// text colour.
 QColor StandingOut(const QColor &colour, const QPalette &palette)
 {
-    const QColor window = palette.color(QPalette::Window);
-    const QColor from = colour.toRgb();
-    const QColor to = palette.color(QPalette::WindowText).toRgb();
-    const auto towards = [](int a, int b, int step) { return a + (b - a) * step / 100; };
+    const double window = Luminance(palette.color(QPalette::Window));
+    const QColor text = palette.color(QPalette::WindowText);
     for (int step = 0; step < 100; ++step) {
-        const QColor mixed(towards(from.red(), to.red(), step), towards(from.green(), to.green(), step),
-                           towards(from.blue(), to.blue(), step));
-        if (Contrast(mixed, window) >= kBoundaryStandsOut)
+        const QColor mixed = Towards(colour, text, step);
+        if (Contrast(Luminance(mixed), window) >= kBoundaryStandsOut)
             return mixed;
     }
-    return to;
+    return text.toRgb();
 }
 
 } // namespace
 
 QColor ResultBackground(const QColor &base, const QColor &text)
 {
-    const QColor from = base.toRgb();
-    const QColor to = text.toRgb();
-    const auto towards = [](float a, float b, float t) { return a + t * (b - a); };
-    QColor chosen = from;
+    const double baseLuminance = Luminance(base);
+    const double textLuminance = Luminance(text);
+    QColor chosen = base.toRgb();
     for (int step = 1; step <= 50; ++step) {
-        const float t = static_cast<float>(step) / 100.0F;
-        const QColor mixed = QColor::fromRgbF(towards(from.redF(), to.redF(), t), towards(from.greenF(), to.greenF(), t),
-                                              towards(from.blueF(), to.blueF(), t));
-        if (Contrast(text, mixed) < kReadable && step > 1)
+        const QColor mixed = Towards(base, text, step);
+        const double luminance = Luminance(mixed);
+        if (Contrast(textLuminance, luminance) < kReadable && step > 1)
             break;
         chosen = mixed;
-        if (Contrast(mixed, from) >= kResultsApart)
+        if (Contrast(luminance, baseLuminance) >= kResultsApart)
             break;
     }
     return chosen;
