@@ -10,6 +10,7 @@
 // (the paste handled, the window painted, a posted event delivered), with
 // the process's peak memory before and after.
 // Run by hand: QT_QPA_PLATFORM=offscreen build/bench/bench/window_bench
+#include "bench/input_texts.h"
 #include "main_window/main_window.h"
 #include "main_window/status_line_p.h"
 
@@ -30,12 +31,14 @@
 #include <functional>
 #include <limits>
 #include <memory>
-#include <random>
 #include <tuple>
 #include <utility>
 #include <vector>
 
 namespace {
+
+using radixo::bench::RandomDigits;
+using radixo::bench::RandomText;
 
 constexpr int kRuns = 41;
 
@@ -91,28 +94,6 @@ std::pair<double, double> Medians(const Step &a, const Step &b)
         }
     }
     return {Median(timesA), Median(timesB)};
-}
-
-QString RandomDigits(int base, int length)
-{
-    std::mt19937 random(static_cast<unsigned>(base * 7919 + length));
-    QString text(length, QLatin1Char('0'));
-    const QString alphabet = QStringLiteral("0123456789ABCDEF");
-    for (QChar &c : text)
-        c = alphabet[static_cast<qsizetype>(random() % static_cast<unsigned>(base))];
-    text[0] = QLatin1Char('1');
-    return text;
-}
-
-QString RandomText(int length)
-{
-    std::mt19937 random(42);
-    const QString alphabet = QStringLiteral("Radixo converts text: \u00E4\u00F6\u00FC\u00DF \u20AC 0123456789");
-    QString text;
-    text.reserve(length);
-    for (int i = 0; i < length; ++i)
-        text.append(alphabet[static_cast<qsizetype>(random() % static_cast<unsigned>(alphabet.size()))]);
-    return text;
 }
 
 // Plain line edits at the places, sizes and font of the window's edits, and

@@ -16,6 +16,7 @@
 //
 // Run by hand: bench/window_x11_bench.sh (starts Xvfb and runs the bench
 // preset's build).
+#include "bench/input_texts.h"
 #include "bench/x11_keys.h"
 #include "main_window/main_window.h"
 #include "main_window/status_line_p.h"
@@ -33,40 +34,19 @@
 #include <cstdio>
 #include <functional>
 #include <limits>
-#include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace {
 
+using radixo::bench::RandomDigits;
+using radixo::bench::RandomText;
 using radixo::bench::XKeys;
 
 constexpr int kDefaultRounds = 41;
 constexpr int kWarmUp = 2;
 constexpr int kQuietMs = 30;
-
-QString RandomDigits(int base, int length)
-{
-    std::mt19937 random(static_cast<unsigned>(base * 7919 + length));
-    QString text(length, QLatin1Char('0'));
-    const QString alphabet = QStringLiteral("0123456789ABCDEF");
-    for (QChar &c : text)
-        c = alphabet[static_cast<qsizetype>(random() % static_cast<unsigned>(base))];
-    text[0] = QLatin1Char('1');
-    return text;
-}
-
-QString RandomText(int length)
-{
-    std::mt19937 random(42);
-    const QString alphabet = QStringLiteral("Radixo converts text: \u00E4\u00F6\u00FC\u00DF \u20AC 0123456789");
-    QString text;
-    text.reserve(length);
-    for (int i = 0; i < length; ++i)
-        text.append(alphabet[static_cast<qsizetype>(random() % static_cast<unsigned>(alphabet.size()))]);
-    return text;
-}
 
 // What the window shows: the input, the five results, the status line.
 using Texts = std::array<QString, 7>;
