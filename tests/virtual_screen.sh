@@ -1,4 +1,7 @@
-# For the test scripts that need an X server: sourced, not run.
+# For the test scripts that need an X server: sourced, not run. Sourcing it
+# also makes TERM and INT end the script by way of its EXIT trap (which a
+# shell skips when a signal kills it), so that the screen is stopped
+# however the script ends.
 #
 # start_virtual_screen <work dir> <width>x<height>
 #   Starts Xvfb on a display number it picks itself, waits until it is
@@ -21,3 +24,6 @@ start_virtual_screen() {
     done
     display=:$(cat "$1/display")
 }
+
+trap 'exit 143' TERM
+trap 'exit 130' INT

@@ -344,13 +344,9 @@ TEST_F(Differential, ReadsWhatTheHardwareReadsOnEveryMachine)
     for (int i = 0; i < kLongTexts; ++i)
         read(LongText(longTexts, i));
 
-    if (kNativeIsExtended) {
-        EXPECT_EQ(digest.Hex(), hardware)
-            << "the hardware reads these texts to another digest: were the texts changed?";
-    } else {
-        EXPECT_EQ(digest.Hex(), hardware) << "BaseToValue reads these texts to other values than the "
-                                             "80-bit hardware does";
-    }
+    EXPECT_EQ(digest.Hex(), hardware)
+        << (kNativeIsExtended ? "the hardware reads these texts to another digest: were the texts changed?"
+                              : "BaseToValue reads these texts to other values than the 80-bit hardware does");
 }
 
 // Reads digits in base with exact integers, independent of the routines.

@@ -94,6 +94,9 @@ if [ -f "$portable" ]; then
     # that Windows' loader resolves to them: nothing needs to lie beside
     # radixo.exe.
     dlls=$(x86_64-w64-mingw32-objdump -p "$portable" | sed -n 's/^[[:space:]]*DLL Name: //p')
+    # Every Windows program imports KERNEL32 at least: none read is a
+    # failure to read them.
+    [ -n "$dlls" ] || fail "could not read the DLLs that radixo.exe imports"
     echo "radixo.exe imports:" $dlls
     for dll in $dlls; do
         case $dll in api-ms-win-*|API-MS-WIN-*) continue ;; esac
