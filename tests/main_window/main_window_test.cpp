@@ -299,6 +299,20 @@ private:
                 form_->Edit6, form_->Edit7, form_->Edit8, form_->Edit9, form_->Edit10};
     }
 
+    // Gives the application palette, to a window made afresh in it or, while
+    // running, to the open window.
+    void UsePalette(const QPalette &palette, bool whileRunning)
+    {
+        if (whileRunning) {
+            QApplication::setPalette(palette);
+            return;
+        }
+        form_.reset();
+        QApplication::setPalette(palette);
+        form_ = std::make_unique<TForm1>();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    }
+
     std::unique_ptr<TForm1> form_;
 };
 
@@ -1348,13 +1362,9 @@ void MainWindowTest::resultsStandApart()
 
     const QPalette before = QApplication::palette();
     const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
-    if (!whileRunning) {
-        form_.reset();
-        QApplication::setPalette(palette);
-        form_ = std::make_unique<TForm1>();
-    } else {
-        QApplication::setPalette(palette);
-    }
+    UsePalette(palette, whileRunning);
+    if (QTest::currentTestFailed())
+        return;
     QApplication::processEvents();
 
     for (const QLineEdit *result : {form_->Edit2, form_->Edit4, form_->Edit6, form_->Edit8, form_->Edit10}) {
@@ -1412,14 +1422,9 @@ void MainWindowTest::outlinesStandOut()
 
     const QPalette before = QApplication::palette();
     const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
-    if (!whileRunning) {
-        form_.reset();
-        QApplication::setPalette(palette);
-        form_ = std::make_unique<TForm1>();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    } else {
-        QApplication::setPalette(palette);
-    }
+    UsePalette(palette, whileRunning);
+    if (QTest::currentTestFailed())
+        return;
     QApplication::processEvents();
 
     // The window shows the palette's button face, left of the group boxes.
