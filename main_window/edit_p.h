@@ -79,7 +79,6 @@ signals:
 
 protected:
     bool event(QEvent *event) override;
-    void changeEvent(QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
@@ -93,7 +92,6 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    void FollowPalette();
     // Whether incoming characters, in place of the selection, would pass the
     // limit; if so, emits TooLong.
     bool Refuses(qsizetype incoming);

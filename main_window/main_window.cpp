@@ -10,6 +10,7 @@
 #include "main_window/group_box_p.h"
 #include "main_window/hints_p.h"
 #include "main_window/information_box_p.h"
+#include "main_window/palette_follower_p.h"
 #include "main_window/status_line_p.h"
 #include "main_window_config.h"
 
@@ -89,35 +90,11 @@ constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::Wi
                                    Qt::MSWindowsFixedSizeDialogHint;
 
 // Gives window the palette's button face as its background, now and after
-// every change of its palette, the application's included, which arrives
-// as a PaletteChange with the new colours but the window colour still set
-// from before. Setting it raises another PaletteChange, which finds it
-// already right. The controls inherit it.
-class ButtonFace : public QObject {
-public:
-    using QObject::QObject;
-
-    static void Apply(QWidget *window)
-    {
-        QPalette own = window->palette();
-        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-            own.setColor(group, QPalette::Window, own.color(group, QPalette::Button));
-        if (own != window->palette())
-            window->setPalette(own);
-    }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::PaletteChange && watched->isWidgetType())
-            Apply(static_cast<QWidget *>(watched));
-        return false;
-    }
-};
-
+// every change of its palette. The controls inherit it.
 void UseButtonFace(QWidget *window)
 {
-    ButtonFace::Apply(window);
-    window->installEventFilter(new ButtonFace(window));
+    radixo::PaletteFollower::FollowInRole(window, QPalette::Window, radixo::PaletteFollower::From::Own,
+                                          [](const QPalette &palette) { return palette.color(QPalette::Button); });
 }
 
 // Every edit of the window is a TEdit.
