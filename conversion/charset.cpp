@@ -6,10 +6,11 @@ namespace radixo {
 
 namespace {
 
-// Windows-1252 differs from Latin-1 only in 0x80..0x9F. The five codes it
-// leaves unassigned map to the C1 controls of the same number, so that every
-// code has a character and the mapping is one-to-one.
-constexpr std::array<char32_t, 32> kHighControls = {
+// The characters of the codes 0x80..0x9F, where Windows-1252 differs from
+// Latin-1: 27 printable characters, and for the five codes it leaves
+// unassigned the C1 controls of the same number, so that every code has a
+// character and the mapping is one-to-one.
+constexpr std::array<char32_t, 32> kCharactersOf80To9F = {
     U'\u20AC', U'\u0081', U'\u201A', U'\u0192', U'\u201E', U'\u2026', U'\u2020', U'\u2021',
     U'\u02C6', U'\u2030', U'\u0160', U'\u2039', U'\u0152', U'\u008D', U'\u017D', U'\u008F',
     U'\u0090', U'\u2018', U'\u2019', U'\u201C', U'\u201D', U'\u2022', U'\u2013', U'\u2014',
@@ -21,7 +22,7 @@ constexpr std::array<char32_t, 32> kHighControls = {
 char32_t CodeToUnicode(std::uint8_t code)
 {
     if (code >= 0x80 && code <= 0x9F)
-        return kHighControls[code - 0x80u];
+        return kCharactersOf80To9F[code - 0x80u];
     return code;
 }
 
@@ -29,8 +30,8 @@ std::optional<std::uint8_t> UnicodeToCode(char32_t ch)
 {
     if (ch < 0x80 || (ch >= 0xA0 && ch <= 0xFF))
         return static_cast<std::uint8_t>(ch);
-    for (std::size_t i = 0; i < kHighControls.size(); ++i) {
-        if (kHighControls[i] == ch)
+    for (std::size_t i = 0; i < kCharactersOf80To9F.size(); ++i) {
+        if (kCharactersOf80To9F[i] == ch)
             return static_cast<std::uint8_t>(0x80 + i);
     }
     return std::nullopt;

@@ -1,6 +1,7 @@
 #include "main_window/edit_p.h"
 
 #include "main_window/palette_colours_p.h"
+#include "main_window/palette_follower_p.h"
 
 #include <QAction>
 #include <QApplication>
@@ -212,7 +213,9 @@ void TEdit::SetResult()
     // Qt's read-only line edit still tells the input method it takes text,
     // and inserts what the input method commits.
     setAttribute(Qt::WA_InputMethodEnabled, false);
-    FollowPalette();
+    PaletteFollower::FollowInRole(this, QPalette::Base, PaletteFollower::From::Around, [](const QPalette &around) {
+        return ResultBackground(around.color(QPalette::Base), around.color(QPalette::Text));
+    });
 }
 
 QVariant TEdit::inputMethodQuery(Qt::InputMethodQuery query) const
@@ -263,27 +266,6 @@ void TEdit::dropEvent(QDropEvent *event)
         return;
     }
     QLineEdit::dropEvent(event);
-}
-
-void TEdit::changeEvent(QEvent *event)
-{
-    QLineEdit::changeEvent(event);
-    if (result_ && event->type() == QEvent::PaletteChange)
-        FollowPalette();
-}
-
-// Setting the colour raises another PaletteChange, which finds the colour
-// already right and stops.
-void TEdit::FollowPalette()
-{
-    const QPalette around = parentWidget() != nullptr ? parentWidget()->palette() : QApplication::palette();
-    QPalette own = palette();
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        const QColor background = ResultBackground(around.color(group, QPalette::Base), around.color(group, QPalette::Text));
-        own.setColor(group, QPalette::Base, background);
-    }
-    if (own != palette())
-        setPalette(own);
 }
 
 void TEdit::focusInEvent(QFocusEvent *event)

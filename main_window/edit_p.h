@@ -55,9 +55,11 @@ public:
     // its text, neither a key, a dead key or compose sequence, an input
     // method's commit string, a drop, nor the context menu, which offers
     // only copying and selecting. Its background is its parent's Base moved
-    // towards the Text colour until the two backgrounds stand apart (a
-    // contrast ratio of 1.35), never so far that the text would drop below
-    // 4.5 : 1 against it; it follows every later change of the palette.
+    // towards the Text colour in hundredths of the way, at least one and at
+    // most half the way, until the two backgrounds stand apart (a contrast
+    // ratio of 1.35), and beyond the first hundredth never so far that the
+    // text would drop below 4.5 : 1 against it; it follows every later
+    // change of the palette.
     void SetResult();
 
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
@@ -79,7 +81,6 @@ signals:
 
 protected:
     bool event(QEvent *event) override;
-    void changeEvent(QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
@@ -93,7 +94,6 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    void FollowPalette();
     // Whether incoming characters, in place of the selection, would pass the
     // limit; if so, emits TooLong.
     bool Refuses(qsizetype incoming);

@@ -1,8 +1,8 @@
 #include "main_window/group_box_p.h"
 
 #include "main_window/palette_colours_p.h"
+#include "main_window/palette_follower_p.h"
 
-#include <QEvent>
 #include <QFontMetrics>
 #include <QPalette>
 #include <QPainter>
@@ -10,25 +10,10 @@
 
 namespace radixo {
 
-TGroupBox::TGroupBox(QWidget *parent, double scale) : QGroupBox(parent), scale_(scale)
+TGroupBox::TGroupBox(QWidget *parent, double scale)
+    : QGroupBox(parent), scale_(scale),
+      outline_(PaletteFollower::Follow(this, PaletteFollower::From::Own, FrameOutline))
 {
-    FollowPalette();
-}
-
-void TGroupBox::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::PaletteChange)
-        FollowPalette();
-    QGroupBox::changeEvent(event);
-}
-
-void TGroupBox::FollowPalette()
-{
-    QPalette colours = palette();
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        colours.setCurrentColorGroup(group);
-        outlines_[group] = FrameOutline(colours);
-    }
 }
 
 void TGroupBox::paintEvent(QPaintEvent * /*event*/)
@@ -38,7 +23,7 @@ void TGroupBox::paintEvent(QPaintEvent * /*event*/)
     const int frameTop = metrics.height() / 2;
 
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(outlines_[palette().currentColorGroup()]);
+    painter.setPen(outline_->Colour(palette().currentColorGroup()));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(QRectF(rect().adjusted(0, frameTop, -1, -1)).translated(0.5, 0.5), 2, 2);
 

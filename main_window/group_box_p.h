@@ -1,15 +1,13 @@
 // The window's group boxes. Private to main_window/.
 #pragma once
 
-#include <QColor>
 #include <QGroupBox>
-#include <QPalette>
-
-#include <array>
 
 class QWidget;
 
 namespace radixo {
+
+class PaletteFollower;
 
 // A group box drawn as the designer drew it: a thin frame whose top line runs
 // through the middle of the title, the title in the window font at the
@@ -28,15 +26,12 @@ public:
     static constexpr int kTitlePadding = 2;
 
 protected:
-    void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    // The frame's colour in each colour group, worked out once per palette.
-    void FollowPalette();
-
     double scale_;
-    std::array<QColor, QPalette::NColorGroups> outlines_;
+    // The frame's colour, worked out once per palette.
+    PaletteFollower *outline_;
 };
 
 } // namespace radixo

@@ -16,8 +16,15 @@ namespace radixo {
 
 namespace {
 
+// How long the pointer rests before a hint shows, and how long a hint
+// stands.
 constexpr int kHintWakeUpMs = 500;
 constexpr int kHintShowMs = 2500;
+// How long after a hint has shown the next control's hint comes at once,
+// without the rest: Qt counts this from the moment a hint shows, as it
+// counts the hint's own time, so with the same length the next hint comes
+// at once exactly while one is standing.
+constexpr int kHintFollowOnMs = kHintShowMs;
 
 class HintStyle : public QProxyStyle {
 public:
@@ -30,8 +37,7 @@ public:
         case SH_ToolTip_WakeUpDelay:
             return kHintWakeUpMs;
         case SH_ToolTip_FallAsleepDelay:
-            // Moving on while a hint shows brings the next one at once.
-            return kHintShowMs;
+            return kHintFollowOnMs;
         default:
             return QProxyStyle::styleHint(hint, option, widget, returnData);
         }

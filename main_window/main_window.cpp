@@ -6,10 +6,11 @@
 #include "main_window/design_font_p.h"
 #include "main_window/edit_p.h"
 #include "main_window/eight_bit_p.h"
-#include "main_window/frame_cache_p.h"
+#include "main_window/frame_outline_style_p.h"
 #include "main_window/group_box_p.h"
 #include "main_window/hints_p.h"
 #include "main_window/information_box_p.h"
+#include "main_window/palette_follower_p.h"
 #include "main_window/status_line_p.h"
 #include "main_window_config.h"
 
@@ -61,6 +62,12 @@ const QString kOctalCaption = u"Octal"_s;
 const QString kHexCaption = u"Hex"_s;
 const QString kAsciiCaption = u"ASCII"_s;
 
+// The caption's and the about box's version and date: a designed text, not
+// the program's version (project() in CMakeLists.txt), which --version,
+// the packages and the Windows version block give, and which this text
+// does not follow.
+const QString kDesignedVersion = u"V1.4 from 25.05.1999"_s;
+
 // The factor for the window's designed places and sizes: the window font's
 // height over the designed one, and as much more as the captions of the
 // buttons and the titles of the group boxes need to fit the room the design
@@ -83,35 +90,11 @@ constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::Wi
                                    Qt::MSWindowsFixedSizeDialogHint;
 
 // Gives window the palette's button face as its background, now and after
-// every change of its palette, the application's included, which arrives
-// as a PaletteChange with the new colours but the window colour still set
-// from before. Setting it raises another PaletteChange, which finds it
-// already right. The controls inherit it.
-class ButtonFace : public QObject {
-public:
-    using QObject::QObject;
-
-    static void Apply(QWidget *window)
-    {
-        QPalette own = window->palette();
-        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-            own.setColor(group, QPalette::Window, own.color(group, QPalette::Button));
-        if (own != window->palette())
-            window->setPalette(own);
-    }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::PaletteChange && watched->isWidgetType())
-            Apply(static_cast<QWidget *>(watched));
-        return false;
-    }
-};
-
+// every change of its palette. The controls inherit it.
 void UseButtonFace(QWidget *window)
 {
-    ButtonFace::Apply(window);
-    window->installEventFilter(new ButtonFace(window));
+    radixo::PaletteFollower::FollowInRole(window, QPalette::Window, radixo::PaletteFollower::From::Own,
+                                          [](const QPalette &palette) { return palette.color(QPalette::Button); });
 }
 
 // Every edit of the window is a TEdit.
@@ -240,9 +223,10 @@ void TForm1::CreateControls()
     for (std::size_t i = 1; i < std::size(tabStops); ++i)
         setTabOrder(tabStops[i - 1], tabStops[i]);
 
-    // The window's style: the application's, the edits' frames kept as
-    // pixmaps, and over it the one that carries the hints' delays.
-    QStyle *frames = new radixo::FrameCacheStyle(QStyleFactory::create(QApplication::style()->name()));
+    // The window's style: the application's, the edits' frames drawn with
+    // outlines that stand out and kept as pixmaps, and over it the one that
+    // carries the hints' delays.
+    QStyle *frames = new radixo::FrameOutlineStyle(QStyleFactory::create(QApplication::style()->name()));
     radixo::ApplyHintRule(this, frames);
 }
 
@@ -321,7 +305,7 @@ void TForm1::FormCreate()
 {
     show();
     activateWindow();
-    setWindowTitle(QApplication::applicationName() + u"  V1.4 from 25.05.1999"_s);
+    setWindowTitle(QApplication::applicationName() + u"  "_s + kDesignedVersion);
     for (QLineEdit *edit : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10})
         edit->setText(QString());
     Panel1->setText(u" Please enter values in input fields."_s);
@@ -606,7 +590,7 @@ void TForm1::Panel1Click()
 {
     const QStringList lines{
         u"Radixo bin, octal, hex and decimal."_s,
-        u"Version V1.4 from 25.05.1999"_s,
+        u"Version "_s + kDesignedVersion,
         QString(),
         QString(),
         QStringLiteral(RADIXO_MAKER_NAME),

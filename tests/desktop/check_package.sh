@@ -113,6 +113,11 @@ if command -v man >/dev/null 2>&1; then
         for section in SYNOPSIS DESCRIPTION OPTIONS ENVIRONMENT FILES; do
             grep -q "^$section" "$work/man.txt" || fail "the manual page has no $section"
         done
+        # Its version, in the footer and in what --version answers, is
+        # the package's.
+        version=$(dpkg-deb -f "$deb" Version)
+        [ "$(grep -ci "radixo $version\b" "$work/man.txt")" -ge 2 ] ||
+            fail "the manual page does not give the version $version twice"
     else
         fail "man -l cannot open $page:"
         cat "$work/man.err"
@@ -122,9 +127,15 @@ else
     skipped="$skipped man"
 fi
 
-# Start the unpacked program. It takes no command line; it runs until its
-# window is closed, so being alive after two seconds means it came up with
-# its window rather than failing to load a library or a platform plugin.
+# The unpacked program's --version is the package's version.
+answer=$("$work/root/usr/bin/radixo" --version)
+[ "$answer" = "radixo $(dpkg-deb -f "$deb" Version)" ] ||
+    fail "radixo --version answers '$answer', the package is $(dpkg-deb -f "$deb" Version)"
+
+# Start the unpacked program as the desktop does, with no argument. It
+# runs until its window is closed, so being alive after two seconds means
+# it came up with its window rather than failing to load a library or a
+# platform plugin.
 runtime=$work/runtime
 mkdir -p "$runtime"
 chmod 700 "$runtime"

@@ -2,7 +2,7 @@
 # display at all: they never start the window toolkit. Any other argument
 # still starts the program, which here, with no display, says so and exits
 # with code 1.
-# Run as: cmake -DRADIXO=<program> -DVERSION=<major.minor.patch>
+# Run as: cmake -DRADIXO=<program> -DVERSION=<the project's version>
 #               -P help_and_version.cmake
 
 foreach(name DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM)

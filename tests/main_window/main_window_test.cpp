@@ -148,6 +148,15 @@ QPalette Palette(const QColor &window, const QColor &base, const QColor &text)
     return palette;
 }
 
+// A palette whose button face is not its window colour, as classic and
+// some dark themes have it.
+QPalette Faced(const QColor &window, const QColor &face, const QColor &base, const QColor &text)
+{
+    QPalette palette = Palette(window, base, text);
+    palette.setColor(QPalette::Button, face);
+    return palette;
+}
+
 // A palette as high-contrast themes set it: the backgrounds and every 3D
 // role (light, midlight, mid, dark, shadow) in one colour, every text in
 // the other.
@@ -1451,13 +1460,27 @@ void MainWindowTest::outlinesStandOut()
 
 // The window's background is the palette's button face, also after the
 // palette has changed while the window is open, and its group boxes'
-// frames take the new palette's outline.
+// frames and its results' backgrounds are those of a window opened with
+// the new palette. The window opens with a palette whose face is not its
+// window colour, and each switch goes to a face that is neither the one
+// before nor the new window colour: a window that kept the background it
+// opened with shows the old face, one that took the window colour shows
+// that.
 void MainWindowTest::windowFollowsPalette()
 {
     const QPalette before = QApplication::palette();
     const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
-    for (const QPalette &palette : {Palette(QColor(53, 53, 53), QColor(42, 42, 42), Qt::white),
-                                    HighContrast(Qt::white, Qt::black), before}) {
+    const QPalette classic = Faced(QColor(0xe8, 0xe8, 0xe8), QColor(0xd4, 0xd0, 0xc8), Qt::white, Qt::black);
+    const QPalette dark = Faced(QColor(0x30, 0x30, 0x30), QColor(0x4a, 0x4a, 0x50), QColor(0x24, 0x24, 0x24),
+                                QColor(0xf0, 0xf0, 0xf0));
+    // Only the inputs' background changes, which the results' own
+    // background is worked out from.
+    QPalette darkerBase = dark;
+    darkerBase.setColor(QPalette::Base, QColor(0x10, 0x10, 0x10));
+    UsePalette(classic, false);
+    if (QTest::currentTestFailed())
+        return;
+    for (const QPalette &palette : {classic, dark, darkerBase, HighContrast(Qt::white, Qt::black), before}) {
         QApplication::setPalette(palette);
         QApplication::processEvents();
         const QColor face = palette.color(QPalette::Button);
@@ -1472,6 +1495,9 @@ void MainWindowTest::windowFollowsPalette()
         // The group boxes' frames are drawn in the new palette's outline, as
         // in a window opened with it: the same pixels on each side.
         TForm1 fresh;
+        for (const auto result : {&TForm1::Edit2, &TForm1::Edit4, &TForm1::Edit6, &TForm1::Edit8, &TForm1::Edit10})
+            QCOMPARE((form_.get()->*result)->palette().color(QPalette::Base),
+                     (fresh.*result)->palette().color(QPalette::Base));
         const QImage opened = fresh.grab().toImage();
         for (const QGroupBox *box : {form_->GroupBox1, form_->GroupBox2}) {
             const QRect r = box->geometry();

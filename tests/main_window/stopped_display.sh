@@ -1,9 +1,9 @@
 #!/bin/sh
 # Starts the program at an X server that accepts the connection and never
-# answers (an Xvfb stopped with SIGSTOP), once as Qt's default and once
-# with QT_QPA_PLATFORM=xcb: each time it must give up within its short
-# wait, say so in one line on stderr and exit with code 1. Exits 77
-# (skipped) without Xvfb.
+# answers (an Xvfb stopped with SIGSTOP), as Qt's default, with
+# QT_QPA_PLATFORM=xcb, and after a WAYLAND_DISPLAY that nothing serves:
+# each time it must give up within its short wait, say so in one line on
+# stderr and exit with code 1. Exits 77 (skipped) without Xvfb.
 # Usage: stopped_display.sh <program> <work dir>
 set -eu
 program=$1 work=$2
@@ -29,19 +29,21 @@ start_virtual_screen "$work" 640x480
 kill -STOP "$xvfb_pid"
 
 failed=0
-for platform in "" xcb; do
+# The last: a WAYLAND_DISPLAY that no compositor serves, which Qt passes
+# over for X.
+for setting in QT_QPA_PLATFORM= QT_QPA_PLATFORM=xcb WAYLAND_DISPLAY=radixo-none; do
     # timeout(1) stops a program that hangs after all (exit 124).
     status=0
-    env -u WAYLAND_DISPLAY DISPLAY="$display" QT_QPA_PLATFORM="$platform" \
-        timeout 60 "$program" >"$work/out" 2>"$work/err" || status=$?
+    env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE XDG_RUNTIME_DIR="$work" \
+        DISPLAY="$display" "$setting" timeout 60 "$program" >"$work/out" 2>"$work/err" || status=$?
     lines=$(wc -l <"$work/err")
     if [ "$status" -ne 1 ] || [ "$lines" -ne 1 ] || ! grep -q '^radixo: no display' "$work/err" \
         || [ -s "$work/out" ]; then
-        echo "FAIL: QT_QPA_PLATFORM='$platform' at a stopped server: exit $status, stderr:"
+        echo "FAIL: $setting at a stopped server: exit $status, stderr:"
         cat "$work/err"
         failed=1
     else
-        echo "ok: QT_QPA_PLATFORM='$platform': $(cat "$work/err")"
+        echo "ok: $setting: $(cat "$work/err")"
     fi
 done
 exit "$failed"

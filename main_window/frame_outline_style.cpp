@@ -1,4 +1,4 @@
-#include "main_window/frame_cache_p.h"
+#include "main_window/frame_outline_style_p.h"
 
 #include "main_window/palette_colours_p.h"
 
@@ -14,7 +14,7 @@ namespace radixo {
 // The style strokes these frames antialiased, which costs more than the
 // rest of a short field's painting, and every keystroke repaints six of
 // them.
-void FrameCacheStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
+void FrameOutlineStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
                                     QPainter *painter, const QWidget *widget) const
 {
     const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
@@ -56,7 +56,7 @@ void FrameCacheStyle::drawPrimitive(PrimitiveElement element, const QStyleOption
 // window colour darkened, which a black window cannot show. Other styles
 // draw their frames from the palette's 3-D colours or the desktop's theme,
 // which follow a high-contrast setting themselves.
-void FrameCacheStyle::DrawFrame(PrimitiveElement element, const QStyleOptionFrame *frame, QPainter *painter,
+void FrameOutlineStyle::DrawFrame(PrimitiveElement element, const QStyleOptionFrame *frame, QPainter *painter,
                                 const QWidget *widget) const
 {
     if (element != PE_FrameLineEdit || baseStyle()->name().compare(u"fusion"_s, Qt::CaseInsensitive) != 0) {

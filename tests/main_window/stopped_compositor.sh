@@ -1,0 +1,102 @@
+#!/bin/sh
+# Starts the program at a Wayland compositor that takes the connection and
+# never answers: a fake one that only takes connections, and, where weston
+# is installed, a real one stopped with SIGSTOP. Each time, whether
+# QT_QPA_PLATFORM names Wayland or the session does, the program must give
+# up within its short wait, say so in one line on stderr and exit with
+# code 1. A weston that runs must be let through.
+# Usage: stopped_compositor.sh <program> <silent_compositor> <work dir>
+set -eu
+program=$1 fake=$2 work=$3
+
+rm -rf "$work"
+mkdir -p "$work/runtime"
+chmod 700 "$work/runtime"
+pids=""
+cleanup() {
+    for pid in $pids; do
+        kill -CONT "$pid" 2>/dev/null || true
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+}
+trap cleanup EXIT
+trap 'exit 143' TERM
+trap 'exit 130' INT
+
+# wait_for <file>: ten seconds at most.
+wait_for() {
+    tries=0
+    until [ -s "$1" ] || [ -S "$1" ]; do
+        tries=$((tries + 1))
+        [ "$tries" -lt 50 ] || return 1
+        sleep 0.2
+    done
+}
+
+# run <NAME=VALUE>...: the program with the display variables cleared,
+# then given the pairs; its exit code in status, timeout(1) stopping it
+# after $limit seconds should it hang after all (exit 124).
+limit=60
+run() {
+    status=0
+    env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
+        XDG_RUNTIME_DIR="$work/runtime" "$@" timeout "$limit" "$program" >"$work/out" 2>"$work/err" || status=$?
+}
+
+failed=0
+# expect_refusal <what> <NAME=VALUE>...
+expect_refusal() {
+    what=$1
+    shift
+    run "$@"
+    if [ "$status" -ne 1 ] || [ "$(wc -l <"$work/err")" -ne 1 ] ||
+        ! grep -q '^radixo: no display answers at WAYLAND_DISPLAY=' "$work/err" || [ -s "$work/out" ]; then
+        echo "FAIL: $what: exit $status, stderr:"
+        cat "$work/err"
+        failed=1
+    else
+        echo "ok: $what: $(cat "$work/err")"
+    fi
+}
+
+"$fake" "$work/runtime/wayland-0" >"$work/fake.out" 2>&1 &
+pids="$pids $!"
+wait_for "$work/fake.out" || { echo "FAIL: the fake compositor did not start:"; cat "$work/fake.out"; exit 1; }
+expect_refusal "a Wayland session's WAYLAND_DISPLAY" WAYLAND_DISPLAY=wayland-0
+expect_refusal "XDG_SESSION_TYPE=wayland, the default socket" XDG_SESSION_TYPE=wayland
+expect_refusal "QT_QPA_PLATFORM=wayland" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-0
+# Qt would wait at Wayland before it came to X.
+expect_refusal "QT_QPA_PLATFORM=wayland;xcb with a DISPLAY" "QT_QPA_PLATFORM=wayland;xcb" \
+    WAYLAND_DISPLAY=wayland-0 DISPLAY=:65535
+expect_refusal "WAYLAND_DISPLAY as an absolute path" WAYLAND_DISPLAY="$work/runtime/wayland-0"
+
+if command -v weston >/dev/null 2>&1; then
+    mkdir -p "$work/weston"
+    chmod 700 "$work/weston"
+    XDG_RUNTIME_DIR="$work/weston" weston --backend=headless-backend.so --socket=radixo \
+        >"$work/weston.log" 2>&1 &
+    weston_pid=$!
+    pids="$pids $weston_pid"
+    wait_for "$work/weston/radixo" || { echo "FAIL: weston did not start:"; cat "$work/weston.log"; exit 1; }
+    # Running, it answers, and the program goes on to Qt: a window on it
+    # until timeout(1) ends it, longer than the program's wait, or where Qt
+    # has no Wayland platform, Qt's own failure.
+    limit=10
+    run QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$work/weston/radixo"
+    limit=60
+    if grep -q 'no display answers' "$work/err"; then
+        echo "FAIL: a running weston was taken for a stopped one:"
+        cat "$work/err"
+        failed=1
+    else
+        echo "ok: a running weston is let through (exit $status)"
+    fi
+    kill -STOP "$weston_pid"
+    expect_refusal "a stopped weston" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$work/weston/radixo"
+    expect_refusal "a stopped weston, the session's" WAYLAND_DISPLAY="$work/weston/radixo"
+else
+    echo "weston is not installed (Debian: weston): a stopped compositor of its own not tried."
+    [ "$failed" -ne 0 ] || exit 77
+fi
+exit "$failed"
