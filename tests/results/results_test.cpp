@@ -35,6 +35,8 @@ namespace status = radixo::status;
 
 std::string Repeat(std::string_view part, std::size_t n)
 {
+    if (part.size() == 1)
+        return std::string(n, part[0]);
     std::string text;
     text.reserve(part.size() * n);
     for (std::size_t i = 0; i < n; ++i)
@@ -72,12 +74,24 @@ std::string PowerOfTwo(unsigned n)
     return digits;
 }
 
+// An input: part, times over. The megabytes of the longest are made only
+// where a test runs, not for every test where the table is built.
+struct Input {
+    Input(std::string text) : part(std::move(text)) {}
+    Input(const char *text) : part(text) {}
+    Input(std::string text, std::size_t n) : part(std::move(text)), times(n) {}
+    std::string Text() const { return Repeat(part, times); }
+
+    std::string part;
+    std::size_t times = 1;
+};
+
 // A result left unset is not checked (for the few values too long to write
 // out that no reference here gives).
 struct Case {
     std::string name;
     InputKind kind;
-    std::string input;
+    Input input;
     Outcome outcome;
     std::optional<std::string> decimal, binary, octal, hexadecimal, ascii;
     std::string_view status;
@@ -93,7 +107,7 @@ struct Results {
     std::optional<std::string> decimal, binary, octal, hexadecimal, ascii;
 };
 
-Case Converted(std::string name, InputKind kind, std::string input, Results results, std::string_view status)
+Case Converted(std::string name, InputKind kind, Input input, Results results, std::string_view status)
 {
     return {std::move(name), kind, std::move(input), Outcome::Converted, std::move(results.decimal),
             std::move(results.binary), std::move(results.octal), std::move(results.hexadecimal),
@@ -101,7 +115,7 @@ Case Converted(std::string name, InputKind kind, std::string input, Results resu
 }
 
 // Refused and Unchanged set no result: each is checked empty.
-Case Refused(std::string name, InputKind kind, std::string input, std::string_view status)
+Case Refused(std::string name, InputKind kind, Input input, std::string_view status)
 {
     return {std::move(name), kind, std::move(input), Outcome::Refused, "", "", "", "", "", status};
 }
@@ -123,6 +137,7 @@ std::vector<Case> Cases()
 {
     const std::optional<std::string> none; // not checked
     const std::string two16383 = PowerOfTwo(16383);
+    const std::string two16380 = PowerOfTwo(16380);
     const std::size_t longestText = radixo::LongestInput(kText);
     return {
         // Empty inputs change nothing, not even the status line.
@@ -241,10 +256,10 @@ std::vector<Case> Cases()
                   status::kRounding),
         // 4095 F round up to 2^16380.
         Converted("hex at its limit of 4095 digits", kHex, Repeat("F", 4095),
-                  {PowerOfTwo(16380), "0001" + Zeros(16380), "1" + Zeros(5460), Repeat("F", 4095), kNoAscii},
+                  {two16380, "0001" + Zeros(16380), "1" + Zeros(5460), Repeat("F", 4095), kNoAscii},
                   status::kRounding),
         Converted("hex at its limit in small letters", kHex, Repeat("f", 4095),
-                  {PowerOfTwo(16380), "0001" + Zeros(16380), "1" + Zeros(5460), Repeat("F", 4095), kNoAscii},
+                  {two16380, "0001" + Zeros(16380), "1" + Zeros(5460), Repeat("F", 4095), kNoAscii},
                   status::kRounding),
         Converted("hex at its limit, all zeros", kHex, Zeros(4095),
                   {"0", "0000", "0", Zeros(4095), "NUL, null"}, status::kHexEntered),
@@ -260,20 +275,20 @@ std::vector<Case> Cases()
         Refused("dec a digit of another script", kDec, "\u0661", status::kWrongInput), // Arabic-Indic one
         Refused("dec one past its limit, all zeros", kDec, Zeros(4933), status::kWrongInput),
         Refused("dec one past its limit, ones", kDec, Repeat("1", 4933), status::kWrongInput),
-        Refused("dec 1 MB of nines", kDec, Repeat("9", kMegabyte), status::kWrongInput),
-        Refused("dec 10 MB of zeros", kDec, Zeros(10 * kMegabyte), status::kWrongInput),
+        Refused("dec 1 MB of nines", kDec, Input("9", kMegabyte), status::kWrongInput),
+        Refused("dec 10 MB of zeros", kDec, Input("0", 10 * kMegabyte), status::kWrongInput),
         Refused("bin digit 2", kBin, "102", status::kWrongInput),
         Refused("bin one past its limit", kBin, Repeat("1", 16384), status::kWrongInput),
         Refused("bin one past its limit, all zeros", kBin, Zeros(16384), status::kWrongInput),
-        Refused("bin 10 MB of ones", kBin, Repeat("1", 10 * kMegabyte), status::kWrongInput),
+        Refused("bin 10 MB of ones", kBin, Input("1", 10 * kMegabyte), status::kWrongInput),
         Refused("oct digit 8", kOct, "8", status::kWrongInput),
         Refused("oct one past its limit, all zeros", kOct, Zeros(5462), status::kWrongInput),
-        Refused("oct 10 MB of sevens", kOct, Repeat("7", 10 * kMegabyte), status::kWrongInput),
+        Refused("oct 10 MB of sevens", kOct, Input("7", 10 * kMegabyte), status::kWrongInput),
         Refused("hex prefix", kHex, "0x1F", status::kWrongInput),
         Refused("hex letter G", kHex, "G", status::kWrongInput),
         Refused("hex one past its limit", kHex, Repeat("F", 4096), status::kWrongInput),
         Refused("hex one past its limit, all zeros", kHex, Zeros(4096), status::kWrongInput),
-        Refused("hex 10 MB of small f", kHex, Repeat("f", 10 * kMegabyte), status::kWrongInput),
+        Refused("hex 10 MB of small f", kHex, Input("f", 10 * kMegabyte), status::kWrongInput),
         Refused("hex a letter outside the code page", kHex, "\u03A9", status::kWrongInput),
         Refused("hex a letter inside the code page", kHex, "\u00C4", status::kWrongInput),
         Refused("hex not UTF-8", kHex, "1\xFF", status::kWrongInput),
@@ -320,7 +335,7 @@ std::vector<Case> Cases()
         // A character beyond U+FFFF counts twice, as the text input counts it.
         Refused("text of emojis twice the half of the limit", kText, Repeat("\U0001F600", longestText / 2 + 1),
                 status::kTextTooLong),
-        Refused("text of 10 MB", kText, Repeat("z", 10 * kMegabyte), status::kTextTooLong),
+        Refused("text of 10 MB", kText, Input("z", 10 * kMegabyte), status::kTextTooLong),
         Refused("text omega has no code", kText, "a\u03A9", status::kNoAscii),
         Refused("text omega alone", kText, "\u03A9", status::kNoAscii),
         Refused("text an emoji has no code", kText, "\U0001F600", status::kNoAscii),
@@ -384,7 +399,7 @@ void ExpectShown(const Case &c, const Shown &shown)
 TEST_P(ShowTest, ShowsWhatTheWindowShows)
 {
     const Case &c = GetParam();
-    ExpectShown(c, radixo::Show(c.kind, c.input));
+    ExpectShown(c, radixo::Show(c.kind, c.input.Text()));
 }
 
 // Shown again into results that still hold a long text's listings and a
@@ -395,7 +410,7 @@ TEST_P(ShowTest, ShowsTheSameIntoEarlierResults)
     Shown shown;
     radixo::Show(kText, Repeat("z", 300), shown);
     radixo::Show(kBin, Repeat("1", 100), shown);
-    radixo::Show(c.kind, c.input, shown);
+    radixo::Show(c.kind, c.input.Text(), shown);
     ExpectShown(c, shown);
 }
 
