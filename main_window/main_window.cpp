@@ -31,6 +31,7 @@
 #include <utility>
 
 using namespace Qt::Literals::StringLiterals;
+using radixo::InputKind;
 using radixo::TBitBtn;
 using radixo::TButton;
 using radixo::TEdit;
@@ -156,7 +157,6 @@ QString TForm1::TooLongText()
     return FromUtf8(status::kTextTooLong);
 }
 
-using radixo::InputKind;
 const TForm1::NumberRow TForm1::kDecimal{&TForm1::Edit1, InputKind::Decimal, &TForm1::Edit2, status::kDecimalMode,
                                           &TForm1::Edit1Change};
 const TForm1::NumberRow TForm1::kBinary{&TForm1::Edit3, InputKind::Binary, &TForm1::Edit4, status::kBinaryMode,
@@ -421,7 +421,7 @@ void TForm1::Edit7Change()
 // Edit9TooLong keeps it.
 void TForm1::Edit9Change()
 {
-    const radixo::Shown shown = radixo::Show(radixo::InputKind::Text, ToUtf8(Edit9->text()));
+    const radixo::Shown shown = radixo::Show(InputKind::Text, ToUtf8(Edit9->text()));
     switch (shown.outcome) {
     case radixo::Shown::Outcome::Unchanged:
         return;
