@@ -1,0 +1,291 @@
+#include "results/results.h"
+
+#include "conversion/conversion.h"
+#include "results/status_texts.h"
+
+#include <array>
+#include <cstdint>
+#include <exception>
+#include <optional>
+
+namespace radixo {
+
+namespace {
+
+int BaseOf(InputKind kind)
+{
+    switch (kind) {
+    case InputKind::Decimal: return 10;
+    case InputKind::Binary: return 2;
+    case InputKind::Octal: return 8;
+    case InputKind::Hexadecimal: return 16;
+    case InputKind::Text: break;
+    }
+    return 0;
+}
+
+std::string_view EnteredText(InputKind kind)
+{
+    switch (kind) {
+    case InputKind::Decimal: return status::kDecimalEntered;
+    case InputKind::Binary: return status::kBinaryEntered;
+    case InputKind::Octal: return status::kOctalEntered;
+    case InputKind::Hexadecimal: return status::kHexEntered;
+    case InputKind::Text: break;
+    }
+    return status::kTextEntered;
+}
+
+// "0" fill on the left to a multiple of `group` digits: "101" -> "0101".
+void ZeroFill(std::string &digits, std::size_t group)
+{
+    const std::size_t fill = (group - digits.size() % group) % group;
+    digits.insert(0, fill, '0');
+}
+
+// The UTF-8 of one character of the Basic Multilingual Plane, where every
+// 8-bit code's character lies.
+void AppendUtf8(std::string &out, char32_t ch)
+{
+    if (ch < 0x80) {
+        out.push_back(static_cast<char>(ch));
+    } else if (ch < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (ch >> 6)));
+        out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xE0 | (ch >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((ch >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
+    }
+}
+
+// The characters of an 8-bit text, in UTF-8.
+void AppendEightBit(std::string &out, std::string_view eightBit)
+{
+    for (const char c : eightBit)
+        AppendUtf8(out, CodeToUnicode(static_cast<std::uint8_t>(c)));
+}
+
+// Reads the character that starts at text[at] and moves `at` past it; or
+// nothing for a sequence that is not well-formed UTF-8 (a stray or missing
+// continuation byte, an overlong form, a surrogate, beyond U+10FFFF).
+std::optional<char32_t> NextCharacter(std::string_view text, std::size_t &at)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
+    const std::uint8_t lead = byte(at);
+    if (lead < 0x80) {
+        ++at;
+        return lead;
+    }
+    std::size_t length = 0;
+    char32_t ch = 0;
+    std::uint8_t low = 0x80; // the second byte's range, narrower after some leads
+    std::uint8_t high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        ch = lead & 0x1Fu;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        ch = lead & 0x0Fu;
+        if (lead == 0xE0)
+            low = 0xA0; // no overlong forms
+        if (lead == 0xED)
+            high = 0x9F; // no surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        ch = lead & 0x07u;
+        if (lead == 0xF0)
+            low = 0x90;
+        if (lead == 0xF4)
+            high = 0x8F; // up to U+10FFFF
+    } else {
+        return std::nullopt;
+    }
+    if (text.size() - at < length)
+        return std::nullopt;
+    for (std::size_t i = 1; i < length; ++i) {
+        const std::uint8_t b = byte(at + i);
+        if (b < (i == 1 ? low : 0x80) || b > (i == 1 ? high : 0xBF))
+            return std::nullopt;
+        ch = (ch << 6) | (b & 0x3Fu);
+    }
+    at += length;
+    return ch;
+}
+
+// The text's length as the window's text input counts it, in UTF-16 code
+// units: one for each character, two for one beyond U+FFFF. Only ever
+// compared with the limit, so bytes that are no well-formed UTF-8 (which
+// the text is refused for anyway) count as what they look like.
+std::size_t Utf16Length(std::string_view text)
+{
+    std::size_t units = 0;
+    for (const char c : text) {
+        const auto b = static_cast<std::uint8_t>(c);
+        if ((b & 0xC0) != 0x80)
+            ++units; // a character's first byte
+        if (b >= 0xF0)
+            ++units; // four bytes: a surrogate pair
+    }
+    return units;
+}
+
+// The 8-bit codes of a UTF-8 text, or nothing where it is not well-formed
+// or holds a character without a code.
+std::optional<std::string> EightBitCodes(std::string_view text)
+{
+    std::string codes;
+    codes.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const std::optional<char32_t> ch = NextCharacter(text, at);
+        if (!ch)
+            return std::nullopt;
+        const std::optional<std::uint8_t> code = UnicodeToCode(*ch);
+        if (!code)
+            return std::nullopt;
+        codes.push_back(static_cast<char>(*code));
+    }
+    return codes;
+}
+
+// The four listings of every 8-bit code, made once: a text's listing then
+// costs one append per character and notation.
+struct CodeTexts {
+    std::string decimal, binary, octal, hexadecimal;
+};
+
+const CodeTexts &CodeTextsOf(std::uint8_t code)
+{
+    static const std::array<CodeTexts, 256> table = [] {
+        std::array<CodeTexts, 256> texts;
+        for (std::size_t c = 0; c < texts.size(); ++c) {
+            const Extended value(static_cast<unsigned>(c));
+            CodeTexts &t = texts[c];
+            t.decimal = ValueToBase(10, value) + '.';
+            t.binary = ValueToBase(2, value);
+            ZeroFill(t.binary, 8);
+            t.binary += '.';
+            t.octal = ValueToBase(8, value) + '.';
+            t.hexadecimal = ValueToBase(16, value) + '.';
+        }
+        return texts;
+    }();
+    return table[code];
+}
+
+void Refuse(Shown &shown, std::string_view status)
+{
+    for (std::string *field : {&shown.decimal, &shown.binary, &shown.octal, &shown.hexadecimal, &shown.ascii})
+        field->clear();
+    shown.outcome = Shown::Outcome::Refused;
+    shown.status = status;
+}
+
+// A digit of a base is an ASCII letter or digit, so a byte of any other
+// character, or of malformed UTF-8, is no digit for BaseToValue: the digits
+// are read as they stand, without decoding.
+void ShowNumber(InputKind kind, std::string_view input, Shown &shown)
+{
+    // Longer than the base reads, an input overflows whatever it holds:
+    // failing on the length alone spares reading a long text to fail.
+    if (input.size() > LongestInput(kind))
+        return Refuse(shown, status::kWrongInput);
+    const int base = BaseOf(kind);
+    try {
+        const Extended value = BaseToValue(input, base);
+
+        // Every notation is written from the one value read, in exact digits;
+        // the input's own notation shows the input itself.
+        const auto write = [&](std::string &field, InputKind fieldKind) {
+            if (fieldKind == kind)
+                field.assign(input);
+            else
+                field = ValueToBase(BaseOf(fieldKind), value);
+        };
+        write(shown.decimal, InputKind::Decimal);
+        write(shown.binary, InputKind::Binary);
+        ZeroFill(shown.binary, 4);
+        write(shown.octal, InputKind::Octal);
+        write(shown.hexadecimal, InputKind::Hexadecimal);
+        if (kind == InputKind::Hexadecimal) {
+            for (char &c : shown.hexadecimal) {
+                if (c >= 'a' && c <= 'f')
+                    c = static_cast<char>(c - 'a' + 'A');
+            }
+        }
+
+        // The character comes from the value itself; its exact decimal digits
+        // would read back as the same value.
+        shown.ascii.clear();
+        if (value < 256)
+            AppendEightBit(shown.ascii, AsciiName(value));
+        else
+            shown.ascii.assign(status::kNoAscii);
+
+        shown.outcome = Shown::Outcome::Converted;
+        shown.status = shown.decimal.size() > 19 ? status::kRounding : EnteredText(kind);
+    } catch (const std::exception &) {
+        // A digit that is not one of the base, an overflow, and whatever else
+        // fails (memory) alike.
+        Refuse(shown, status::kWrongInput);
+    }
+}
+
+void ShowText(std::string_view input, Shown &shown)
+{
+    const std::size_t longest = LongestInput(InputKind::Text);
+    // No character takes more than 3 bytes per UTF-16 code unit: only a text
+    // of up to three times the limit needs counting.
+    if (input.size() > longest && (input.size() > 3 * longest || Utf16Length(input) > longest))
+        return Refuse(shown, status::kTextTooLong);
+    try {
+        const std::optional<std::string> codes = EightBitCodes(input);
+        if (!codes)
+            return Refuse(shown, status::kNoAscii);
+
+        shown.decimal.clear();
+        shown.binary.clear();
+        shown.octal.clear();
+        shown.hexadecimal.clear();
+        shown.decimal.reserve(4 * codes->size());
+        shown.binary.reserve(9 * codes->size());
+        shown.octal.reserve(4 * codes->size());
+        shown.hexadecimal.reserve(3 * codes->size());
+        for (const char c : *codes) {
+            const CodeTexts &texts = CodeTextsOf(static_cast<std::uint8_t>(c));
+            shown.decimal += texts.decimal;
+            shown.binary += texts.binary;
+            shown.octal += texts.octal;
+            shown.hexadecimal += texts.hexadecimal;
+        }
+        shown.ascii.assign(input);
+        shown.outcome = Shown::Outcome::Converted;
+        shown.status = status::kTextEntered;
+    } catch (const std::exception &) {
+        Refuse(shown, status::kNoAscii);
+    }
+}
+
+} // namespace
+
+void Show(InputKind kind, std::string_view input, Shown &shown)
+{
+    if (input.empty()) {
+        Refuse(shown, {});
+        shown.outcome = Shown::Outcome::Unchanged;
+        return;
+    }
+    if (kind == InputKind::Text)
+        ShowText(input, shown);
+    else
+        ShowNumber(kind, input, shown);
+}
+
+Shown Show(InputKind kind, std::string_view input)
+{
+    Shown shown;
+    Show(kind, input, shown);
+    return shown;
+}
+
+} // namespace radixo

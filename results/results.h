@@ -1,0 +1,76 @@
+// What the window shows after an input: the texts of the five result
+// fields and of the status line, for a number in one of the four bases or
+// for a text. Decided here once, without a toolkit, for both faces: the
+// window writes the texts into its fields, the console program prints them.
+//
+// Texts in and out are UTF-8. The conversions work on the 8-bit codes of
+// Windows-1252: an input character is read as its code, an 8-bit result
+// character is given back as the Unicode character of its code.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace radixo {
+
+enum class InputKind { Decimal, Binary, Octal, Hexadecimal, Text };
+
+// The most characters an input of this kind takes. A number one character
+// longer overflows, whatever its digits (leading zeros too); a longer text
+// is not converted.
+constexpr std::size_t LongestInput(InputKind kind)
+{
+    switch (kind) {
+    case InputKind::Decimal: return 4932;
+    case InputKind::Binary: return 16383;
+    case InputKind::Octal: return 5461;
+    case InputKind::Hexadecimal: return 4095;
+    case InputKind::Text: break;
+    }
+    return 10000;
+}
+
+struct Shown {
+    enum class Outcome {
+        Unchanged, // the input is empty: the window changes nothing
+        Converted, // the five results and the status below
+        Refused,   // only `status` is set: kWrongInput for a number, kNoAscii for a
+                   // text with a character without a code, kTextTooLong for a
+                   // text over the limit
+    };
+    Outcome outcome = Outcome::Unchanged;
+    // UTF-8, exactly as the result fields show them.
+    // A number: its decimal, binary (zero-filled to a multiple of 4 digits),
+    //   octal and hexadecimal digits; the input's own field holds the input as
+    //   its input field holds it (leading zeros kept, hexadecimal in capitals,
+    //   binary zero-filled). ascii: the character of the value, the name of a
+    //   control character, or kNoAscii from 256 on.
+    // A text: the four listings of its codes, each code followed by "."
+    //   ("65.66.", "01000001.01000010.", "101.102.", "41.42."), and ascii the
+    //   text itself.
+    std::string decimal, binary, octal, hexadecimal, ascii;
+    // The status line's text after the input (one of status_texts.h): the
+    // kind's success text, or kRounding for a number whose decimal result has
+    // 20 or more characters; the failure text when Refused; empty when
+    // Unchanged.
+    std::string_view status;
+};
+
+// What the window shows after `input` (UTF-8, exactly as it stands in the
+// input field; a hexadecimal input may be in lower case) is in the input of
+// `kind`. Input that is not valid UTF-8, or holds a character without a
+// Windows-1252 code, is refused as wrong input of its kind. An input over
+// its kind's length is refused before anything is read.
+//   (Decimal, "65")  -> "65", "01000001", "101", "41", "A", " Enter decimal (0..9) ..."
+//   (Hexadecimal, "ff") -> hexadecimal "FF"
+//   (Decimal, "12a") -> Refused, " Wrong input or this value is too big!"
+//   (Text, "AB")     -> "65.66.", "01000001.01000010.", "101.102.", "41.42.", "AB"
+Shown Show(InputKind kind, std::string_view input);
+
+// The same into `shown`, whose strings keep their storage from one call to
+// the next: for a stream of inputs. Fields that the outcome does not set are
+// emptied.
+void Show(InputKind kind, std::string_view input, Shown &shown);
+
+} // namespace radixo
