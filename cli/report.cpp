@@ -154,7 +154,7 @@ void AppendPlain(std::string &out, const Shown &shown)
         out += field.name;
         if (!text.empty()) {
             out.append(kResultColumn - field.name.size(), ' ');
-            AppendValidUtf8(out, text);
+            out += text; // the rule's texts are UTF-8 already
         }
         out += '\n';
     }

@@ -87,10 +87,14 @@ WholeValue Decompose(const Extended &x)
 
 int BitLength(std::uint64_t v)
 {
+#if defined(__GNUC__) || defined(__clang__)
+    return v == 0 ? 0 : 64 - __builtin_clzll(v);
+#else
     int n = 0;
     for (; v != 0; v >>= 1)
         ++n;
     return n;
+#endif
 }
 
 // Base 2^bitsPerDigit: each digit is a slice of the value's bits, most of
@@ -184,9 +188,28 @@ Extended BaseToValue(std::string_view text, int base)
     const auto radix = static_cast<unsigned>(base);
     using boost::multiprecision::isinf;
 
-    Extended weight = 1;
-    Extended sum = 0;
-    for (auto it = text.rbegin(); it != text.rend(); ++it) {
+    // While the weight and the sum stay below 2^64 they are whole numbers
+    // that Extended holds exactly, so each rounded product and sum below is
+    // the exact one: machine integers give the very same values, much
+    // faster. The loop hands over to Extended at the first digit whose
+    // product, sum or next weight would reach 2^64.
+    constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
+    std::uint64_t exactWeight = 1;
+    std::uint64_t exactSum = 0;
+    auto it = text.rbegin();
+    for (; it != text.rend(); ++it) {
+        const unsigned d = DigitValue(*it);
+        if (d >= radix)
+            throw ConversionError();
+        if ((d != 0 && exactWeight > (kMax - exactSum) / d) || exactWeight > kMax / radix)
+            break;
+        exactSum += d * exactWeight;
+        exactWeight *= radix;
+    }
+
+    Extended weight = exactWeight;
+    Extended sum = exactSum;
+    for (; it != text.rend(); ++it) {
         const unsigned d = DigitValue(*it);
         if (d >= radix)
             throw ConversionError();
