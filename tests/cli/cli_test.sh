@@ -100,6 +100,7 @@ not_utf8)
     check json_value_made_valid 1 "{\"value\": \"A${fffd}B\", \"error\": \"$no_ascii\"}\n{\"value\": \"$fffd$fffd$fffd\", \"error\": \"$no_ascii\"}\n{\"value\": \"x$fffd\", \"error\": \"$no_ascii\"}\n" \
         "radixo-convert: A${fffd}B:$no_ascii\nradixo-convert: $fffd$fffd$fffd:$no_ascii\nradixo-convert: x$fffd:$no_ascii\n" \
         'A\377B\n\355\240\200\nx\303' --text --json
+    check argument_not_utf8 1 '' "radixo-convert: A$fffd:$no_ascii\n" '' --text "$(printf 'A\377')"
     ;;
 long_line)
     head -c 10485760 /dev/zero | tr '\0' 1 >"$work/digits"
