@@ -118,7 +118,9 @@ bool WriteAll(OutputStream stream, std::string_view text)
         std::wstring_view rest = wide;
         while (!rest.empty()) {
             DWORD written = 0;
-            const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(rest.size(), 16384));
+            DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(rest.size(), 16384));
+            if (chunk < rest.size() && IS_HIGH_SURROGATE(rest[chunk - 1]))
+                --chunk; // a character beyond U+FFFF stays in one piece
             if (!WriteConsoleW(output, rest.data(), chunk, &written, nullptr) || written == 0)
                 return false;
             rest.remove_prefix(written);
