@@ -11,6 +11,28 @@ namespace {
 
 constexpr int kMaxBase = 36;
 
+// The characters of the digit values 0..35.
+constexpr char kAlphabet[kMaxBase + 1] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+// DigitChar and DigitValue, here where the routines below can inline them
+// (a library built position-independent calls its exported functions
+// through the symbol table: one call per digit).
+char Digit(std::uint8_t d)
+{
+    return d < kMaxBase ? kAlphabet[d] : ' ';
+}
+
+std::uint8_t ValueOfDigit(char c)
+{
+    if (c >= 'a' && c <= 'z')
+        c = static_cast<char>(c - 'a' + 'A');
+    if (c >= '0' && c <= '9')
+        return static_cast<std::uint8_t>(c - '0');
+    if (c >= 'A' && c <= 'Z')
+        return static_cast<std::uint8_t>(c - 'A' + 10);
+    return 255;
+}
+
 int ClampBase(int base)
 {
     if (base > kMaxBase)
@@ -87,14 +109,14 @@ WholeValue Decompose(const Extended &x)
 
 int BitLength(std::uint64_t v)
 {
-#if defined(__GNUC__) || defined(__clang__)
-    return v == 0 ? 0 : 64 - __builtin_clzll(v);
-#else
     int n = 0;
-    for (; v != 0; v >>= 1)
-        ++n;
-    return n;
-#endif
+    for (int half = 32; half > 0; half /= 2) {
+        if (v >> half != 0) {
+            v >>= half;
+            n += half;
+        }
+    }
+    return n + (v != 0 ? 1 : 0);
 }
 
 // Base 2^bitsPerDigit: each digit is a slice of the value's bits, most of
@@ -106,6 +128,7 @@ std::string SliceBits(const WholeValue &w, int bitsPerDigit)
     const std::uint64_t mask = (std::uint64_t{1} << bitsPerDigit) - 1;
 
     std::string text(static_cast<std::size_t>(digits), '0');
+    char *const lastDigit = &text.back();
     // Only the digits that overlap the significand can be other than "0".
     const long first = w.shift / bitsPerDigit;
     for (long j = first; j < digits; ++j) {
@@ -115,7 +138,7 @@ std::string SliceBits(const WholeValue &w, int bitsPerDigit)
             d = q < 64 ? (w.significand >> q) & mask : 0;
         else
             d = (w.significand << -q) & mask;
-        text[static_cast<std::size_t>(digits - 1 - j)] = DigitChar(static_cast<std::uint8_t>(d));
+        *(lastDigit - j) = Digit(static_cast<std::uint8_t>(d));
     }
     return text;
 }
@@ -147,7 +170,7 @@ std::string DivideOut(const WholeValue &w, int base)
     // keeps its leading zeros, the leading chunk ends at its highest digit.
     const auto putDigits = [&](limb_type r, bool inner) {
         for (int i = 0; inner ? i < chunkDigits : r != 0; ++i) {
-            reversed.push_back(DigitChar(static_cast<std::uint8_t>(r % radix)));
+            reversed.push_back(Digit(static_cast<std::uint8_t>(r % radix)));
             r /= radix;
         }
     };
@@ -164,22 +187,12 @@ std::string DivideOut(const WholeValue &w, int base)
 
 std::uint8_t DigitValue(char c)
 {
-    if (c >= 'a' && c <= 'z')
-        c = static_cast<char>(c - 'a' + 'A');
-    if (c >= '0' && c <= '9')
-        return static_cast<std::uint8_t>(c - '0');
-    if (c >= 'A' && c <= 'Z')
-        return static_cast<std::uint8_t>(c - 'A' + 10);
-    return 255;
+    return ValueOfDigit(c);
 }
 
 char DigitChar(std::uint8_t d)
 {
-    if (d <= 9)
-        return static_cast<char>('0' + d);
-    if (d < kMaxBase)
-        return static_cast<char>('A' + d - 10);
-    return ' ';
+    return Digit(d);
 }
 
 Extended BaseToValue(std::string_view text, int base)
@@ -188,29 +201,25 @@ Extended BaseToValue(std::string_view text, int base)
     const auto radix = static_cast<unsigned>(base);
     using boost::multiprecision::isinf;
 
-    // While the weight and the sum stay below 2^64 they are whole numbers
-    // that Extended holds exactly, so each rounded product and sum below is
-    // the exact one: machine integers give the very same values, much
-    // faster. The loop hands over to Extended at the first digit whose
-    // product, sum or next weight would reach 2^64.
-    constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
-    std::uint64_t exactWeight = 1;
-    std::uint64_t exactSum = 0;
+    // The lowest digits, as long as the next weight stays below 2^64, are
+    // summed in machine integers: there every product, sum and weight is a
+    // whole number below 2^64, which Extended holds exactly, so the loop
+    // below goes on from the very values it would have reached itself.
+    std::uint64_t lowSum = 0;
+    std::uint64_t lowWeight = 1;
     auto it = text.rbegin();
-    for (; it != text.rend(); ++it) {
-        const unsigned d = DigitValue(*it);
+    for (; it != text.rend() && lowWeight <= std::numeric_limits<std::uint64_t>::max() / radix; ++it) {
+        const unsigned d = ValueOfDigit(*it);
         if (d >= radix)
             throw ConversionError();
-        if ((d != 0 && exactWeight > (kMax - exactSum) / d) || exactWeight > kMax / radix)
-            break;
-        exactSum += d * exactWeight;
-        exactWeight *= radix;
+        lowSum += d * lowWeight;
+        lowWeight *= radix;
     }
 
-    Extended weight = exactWeight;
-    Extended sum = exactSum;
+    Extended weight = lowWeight;
+    Extended sum = lowSum;
     for (; it != text.rend(); ++it) {
-        const unsigned d = DigitValue(*it);
+        const unsigned d = ValueOfDigit(*it);
         if (d >= radix)
             throw ConversionError();
         // A zero digit adds an exact zero: skipping the product changes nothing.

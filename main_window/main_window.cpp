@@ -1,17 +1,16 @@
 #include "main_window/main_window.h"
 
-#include "conversion/conversion.h"
 #include "main_window/button_p.h"
 #include "main_window/close_button_p.h"
 #include "main_window/design_font_p.h"
 #include "main_window/edit_p.h"
-#include "main_window/eight_bit_p.h"
 #include "main_window/frame_cache_p.h"
 #include "main_window/group_box_p.h"
 #include "main_window/hints_p.h"
 #include "main_window/information_box_p.h"
 #include "main_window/status_line_p.h"
 #include "main_window_config.h"
+#include "results/status_texts.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -20,24 +19,25 @@
 #include <QKeySequence>
 #include <QPalette>
 #include <QShortcut>
+#include <QStringEncoder>
 #include <QStyleFactory>
 #include <QTranslator>
 
-#include <array>
 #include <cstddef>
 #include <initializer_list>
 #include <iterator>
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 
 using namespace Qt::Literals::StringLiterals;
+using radixo::InputKind;
 using radixo::TBitBtn;
 using radixo::TButton;
 using radixo::TEdit;
 using radixo::TGroupBox;
 using radixo::TPanel;
+namespace status = radixo::status;
 
 namespace {
 
@@ -120,6 +120,21 @@ TEdit *AsTEdit(QLineEdit *edit)
     return static_cast<TEdit *>(edit);
 }
 
+// The rule and the table of status texts speak UTF-8; the window's texts are
+// QStrings. A lone surrogate, which no 8-bit code stands for, becomes the
+// replacement character (which has none either), not a "?" (which has).
+std::string ToUtf8(const QString &text)
+{
+    QStringEncoder encoder(QStringEncoder::Utf8);
+    const QByteArray bytes = encoder.encode(text);
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+QString FromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 } // namespace
 
 bool radixo::LoadToolkitTranslation()
@@ -139,23 +154,17 @@ bool radixo::LoadToolkitTranslation()
 
 QString TForm1::TooLongText()
 {
-    return u" This text is too long: at most %1 characters can be converted."_s.arg(kLongestText);
+    return FromUtf8(status::kTextTooLong);
 }
 
-const TForm1::NumberRow TForm1::kDecimal{&TForm1::Edit1, 10, &TForm1::Edit2, u" Conversion decimal to ...",
-                                          u" Enter decimal (0..9) ...", 4932, &TForm1::Edit1Change};
-const TForm1::NumberRow TForm1::kBinary{&TForm1::Edit3, 2, &TForm1::Edit4, u" Conversion binary to ...",
-                                         u" Enter binary (0..1) ...", 16383, &TForm1::Edit3Change};
-const TForm1::NumberRow TForm1::kOctal{&TForm1::Edit5, 8, &TForm1::Edit6, u" Conversion octal to ...",
-                                        u" Enter octal (0..7) ...", 5461, &TForm1::Edit5Change};
-const TForm1::NumberRow TForm1::kHex{&TForm1::Edit7, 16, &TForm1::Edit8, u" Conversion hexadecimal to ...",
-                                      u" Enter hexadecimal (0..F) ...", 4095, &TForm1::Edit7Change};
-
-namespace {
-
-const QString kAsciiMode = u" ASCII-character to ..."_s;
-
-} // namespace
+const TForm1::NumberRow TForm1::kDecimal{&TForm1::Edit1, InputKind::Decimal, &TForm1::Edit2, status::kDecimalMode,
+                                          &TForm1::Edit1Change};
+const TForm1::NumberRow TForm1::kBinary{&TForm1::Edit3, InputKind::Binary, &TForm1::Edit4, status::kBinaryMode,
+                                         &TForm1::Edit3Change};
+const TForm1::NumberRow TForm1::kOctal{&TForm1::Edit5, InputKind::Octal, &TForm1::Edit6, status::kOctalMode,
+                                        &TForm1::Edit5Change};
+const TForm1::NumberRow TForm1::kHex{&TForm1::Edit7, InputKind::Hexadecimal, &TForm1::Edit8, status::kHexMode,
+                                      &TForm1::Edit7Change};
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent, kFrame)
 {
@@ -187,7 +196,7 @@ void TForm1::CreateControls()
     Edit5 = CreateNumberInput(kOctal, u"Edit5"_s, {56, 64}, u"Input octal"_s);
     Edit7 = CreateNumberInput(kHex, u"Edit7"_s, {56, 88}, u"Input hexadecimal"_s);
     AsTEdit(Edit7)->SetUpperCase();
-    Button5 = CreateModeButton(u"Button5"_s, {8, 112}, kAsciiCaption, kAsciiMode, &TForm1::Button5Click);
+    Button5 = CreateModeButton(u"Button5"_s, {8, 112}, kAsciiCaption, status::kTextMode, &TForm1::Button5Click);
     Edit9 = CreateInput(u"Edit9"_s, {56, 112}, u"Input short text or character"_s, &TForm1::Edit9Change);
     AsTEdit(Edit9)->SetLengthLimit(kLongestText);
     connect(AsTEdit(Edit9), &TEdit::TooLong, this, &TForm1::Edit9TooLong);
@@ -269,13 +278,13 @@ QGroupBox *TForm1::CreateGroupBox(const QString &name, const QRect &place, const
 // A screen reader names a mode button by its caption and describes it by
 // the status text it shows.
 QPushButton *TForm1::CreateModeButton(const QString &name, const QPoint &place, const QString &caption,
-                                      QStringView modeText, void (TForm1::*click)())
+                                      std::string_view modeText, void (TForm1::*click)())
 {
     auto *button = new TButton(GroupBox1);
     Place(button, name, {place, QSize(kButtonWidth, kButtonHeight)});
     button->setText(caption);
     button->setAccessibleName(caption);
-    button->setAccessibleDescription(modeText.trimmed().toString());
+    button->setAccessibleDescription(FromUtf8(modeText).trimmed());
     connect(button, &QPushButton::clicked, this, click);
     return button;
 }
@@ -296,7 +305,7 @@ QLineEdit *TForm1::CreateNumberInput(const NumberRow &row, const QString &name, 
                                      const QString &hint)
 {
     auto *edit = AsTEdit(CreateInput(name, place, hint, row.change));
-    edit->SetPasteLimit(row.longest);
+    edit->SetPasteLimit(static_cast<int>(radixo::LongestInput(row.kind)));
     connect(edit, &TEdit::TooLong, this, [this, &row] { NumberTooLong(row); });
     return edit;
 }
@@ -324,71 +333,23 @@ void TForm1::FormCreate()
     setWindowTitle(QApplication::applicationName() + u"  V1.4 from 25.05.1999"_s);
     for (QLineEdit *edit : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10})
         edit->setText(QString());
-    Panel1->setText(u" Please enter values in input fields."_s);
+    Panel1->setText(FromUtf8(status::kWelcome));
     Edit1->setFocus();
 }
 
 // ---------------------------------------------------------------- conversions
-// Each input's value is read once, every result text is built in memory and
-// each field is assigned once. The results have no handlers, so nothing runs
-// between the assignments, and once the input has been read nothing can fail.
+// What a conversion shows, every result text and the status text, comes
+// from the rule (results/results.h), decided before any field changes; the
+// handlers write it, each field once. The results have no handlers, so
+// nothing runs between the assignments.
 
 namespace {
 
-const QString kWrongInput = u" Wrong input or this value is too big!"_s;
-const QString kNoAscii = u" Unable to show this as ASCII!"_s;
-
-// Digits, codes and control-character names are ASCII.
-QString FromAscii(const std::string &text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// "0" fill on the left to a multiple of `group` digits: "101" -> "0101".
-std::string ZeroFill(std::string digits, std::size_t group)
-{
-    const std::size_t fill = (group - digits.size() % group) % group;
-    digits.insert(0, fill, '0');
-    return digits;
-}
-
-// The four listings of every 8-bit code, made once: a text's listing then
-// costs one append per character and notation.
-struct CodeTexts {
-    std::string decimal, binary, octal, hexadecimal;
-};
-
-const CodeTexts &CodeTextsOf(std::uint8_t code)
-{
-    static const std::array<CodeTexts, 256> table = [] {
-        std::array<CodeTexts, 256> texts;
-        for (std::size_t c = 0; c < texts.size(); ++c) {
-            const radixo::Extended value(static_cast<unsigned>(c));
-            texts[c] = {radixo::ValueToBase(10, value) + '.',
-                        ZeroFill(radixo::ValueToBase(2, value), 8) + '.',
-                        radixo::ValueToBase(8, value) + '.',
-                        radixo::ValueToBase(16, value) + '.'};
-        }
-        return texts;
-    }();
-    return table[code];
-}
-
-// An input's 8-bit text; a character without a code is wrong input like
-// any other, caught where the handler catches every failure.
-std::string EightBitInput(const QString &text)
-{
-    std::optional<std::string> eightBit = radixo::ToEightBit(text);
-    if (!eightBit)
-        throw radixo::ConversionError();
-    return std::move(*eightBit);
-}
-
 // A result shows from its first character, the most significant digit or
 // the first code, however long it is.
-void ShowResult(QLineEdit *result, const QString &text)
+void ShowResult(QLineEdit *result, const std::string &text)
 {
-    result->setText(text);
+    result->setText(FromUtf8(text));
     result->setCursorPosition(0);
 }
 
@@ -397,52 +358,39 @@ void ShowResult(QLineEdit *result, const QString &text)
 // One run of a number input's change handler. The results are written in
 // the order Edit4, Edit2, Edit6, Edit8 (the input's own result left out),
 // then Edit10, then the own result, which receives the input's text as the
-// input holds it: leading zeros kept, zero-filled in the binary row.
+// input holds it: leading zeros kept, zero-filled in the binary row. A
+// refused input is emptied, which runs this handler again, to no effect.
 void TForm1::NumberChange(const NumberRow &row)
 {
     QLineEdit *const input = this->*row.input;
-    QLineEdit *const ownResult = this->*row.ownResult;
-    const QString text = input->text();
-    if (text.isEmpty())
+    const radixo::Shown shown = radixo::Show(row.kind, ToUtf8(input->text()));
+    if (shown.outcome == radixo::Shown::Outcome::Unchanged)
         return;
-    // The success text, then the rounding warning over it: the status line
-    // changes once, to the one that stays.
     const TPanel::OneChange statusChange(Panel1);
-    try {
-        // Longer than the base reads, a text overflows whatever it holds; a
-        // character beyond the 16-bit range takes two and has no 8-bit code.
-        // Failing on the length alone spares reading a long text to fail
-        // (the input refuses a longer paste before it takes it, but a
-        // keystroke, an undo or setText() can still bring one).
-        if (text.size() > row.longest)
-            throw radixo::ConversionError();
-        const std::string digits = EightBitInput(text);
-        const radixo::Extended value = radixo::BaseToValue(digits, row.base);
-
-        const std::pair<QLineEdit *, int> results[] = {{Edit4, 2}, {Edit2, 10}, {Edit6, 8}, {Edit8, 16}};
-        for (const auto &[field, fieldBase] : results) {
-            if (field == ownResult)
-                continue;
-            std::string written = radixo::ValueToBase(fieldBase, value);
-            if (fieldBase == 2)
-                written = ZeroFill(std::move(written), 4);
-            ShowResult(field, FromAscii(written));
-        }
-        // Edit2 now holds the exact digits of value: reading it back would
-        // only give value again.
-        ShowResult(Edit10, value < 256 ? radixo::FromEightBit(radixo::AsciiName(value)) : kNoAscii);
-        ShowResult(ownResult, ownResult == Edit4 ? FromAscii(ZeroFill(digits, 4)) : text);
-        Panel1->setText(row.successText.toString());
-        Gross();
-    } catch (const std::exception &) {
-        Panel1->setText(kWrongInput);
+    if (shown.outcome == radixo::Shown::Outcome::Refused) {
+        Panel1->setText(FromUtf8(shown.status));
         input->setText(QString());
+        return;
     }
+    QLineEdit *const ownResult = this->*row.ownResult;
+    const std::pair<QLineEdit *, const std::string &> results[] = {
+        {Edit4, shown.binary}, {Edit2, shown.decimal}, {Edit6, shown.octal}, {Edit8, shown.hexadecimal}};
+    const std::string *own = nullptr;
+    for (const auto &[field, text] : results) {
+        if (field == ownResult)
+            own = &text;
+        else
+            ShowResult(field, text);
+    }
+    ShowResult(Edit10, shown.ascii);
+    ShowResult(ownResult, *own);
+    Panel1->setText(FromUtf8(shown.status));
+    Gross();
 }
 
 void TForm1::NumberTooLong(const NumberRow &row)
 {
-    Panel1->setText(kWrongInput);
+    Panel1->setText(FromUtf8(status::kWrongInput));
     (this->*row.input)->setText(QString());
 }
 
@@ -468,46 +416,38 @@ void TForm1::Edit7Change()
 
 // Lists the 8-bit code of every character in the four notations, each code
 // followed by ".", and repeats the text itself. A character without a code
-// fails before any result changes.
+// fails before any result changes, and the text is emptied; a text longer
+// than Edit9 takes (which it refuses as it arrives) is kept, as
+// Edit9TooLong keeps it.
 void TForm1::Edit9Change()
 {
-    const QString text = Edit9->text();
-    if (text.isEmpty())
+    const radixo::Shown shown = radixo::Show(InputKind::Text, ToUtf8(Edit9->text()));
+    switch (shown.outcome) {
+    case radixo::Shown::Outcome::Unchanged:
         return;
-    try {
-        const std::string codes = EightBitInput(text);
-
-        std::string decimal, binary, octal, hexadecimal;
-        decimal.reserve(4 * codes.size());
-        binary.reserve(9 * codes.size());
-        octal.reserve(4 * codes.size());
-        hexadecimal.reserve(3 * codes.size());
-        for (const char c : codes) {
-            const CodeTexts &texts = CodeTextsOf(static_cast<std::uint8_t>(c));
-            decimal += texts.decimal;
-            binary += texts.binary;
-            octal += texts.octal;
-            hexadecimal += texts.hexadecimal;
-        }
-        ShowResult(Edit2, FromAscii(decimal));
-        ShowResult(Edit4, FromAscii(binary));
-        ShowResult(Edit6, FromAscii(octal));
-        ShowResult(Edit8, FromAscii(hexadecimal));
-        ShowResult(Edit10, text);
-        Panel1->setText(u" Enter one or more ASCII-character ..."_s);
-        Anzeige();
-    } catch (const std::exception &) {
-        Panel1->setText(kNoAscii);
-        Edit9->setText(QString());
+    case radixo::Shown::Outcome::Refused:
+        Panel1->setText(FromUtf8(shown.status));
+        if (shown.status != status::kTextTooLong)
+            Edit9->setText(QString());
+        return;
+    case radixo::Shown::Outcome::Converted:
+        break;
     }
+    ShowResult(Edit2, shown.decimal);
+    ShowResult(Edit4, shown.binary);
+    ShowResult(Edit6, shown.octal);
+    ShowResult(Edit8, shown.hexadecimal);
+    ShowResult(Edit10, shown.ascii);
+    Panel1->setText(FromUtf8(shown.status));
+    Anzeige();
 }
 
 // A mode button names its conversion, moves the focus into its input with
 // the whole text selected, and converts the input once more.
-void TForm1::ModeClick(QStringView status, QLineEdit *input, void (TForm1::*change)())
+void TForm1::ModeClick(std::string_view modeText, QLineEdit *input, void (TForm1::*change)())
 {
     const TPanel::OneChange statusChange(Panel1);
-    Panel1->setText(status.toString());
+    Panel1->setText(FromUtf8(modeText));
     input->setFocus();
     input->selectAll();
     (this->*change)();
@@ -540,7 +480,7 @@ void TForm1::Button4Click()
 
 void TForm1::Button5Click()
 {
-    ModeClick(kAsciiMode, Edit9, &TForm1::Edit9Change);
+    ModeClick(status::kTextMode, Edit9, &TForm1::Edit9Change);
 }
 
 // Edit9 kept its text; the results and their hints stay those of the last
@@ -550,11 +490,10 @@ void TForm1::Edit9TooLong()
     Panel1->setText(TooLongText());
 }
 
-// The warning counts the decimal result's characters: 20 or more.
+// The status text, the rounding warning among them, is the rule's; here it
+// is drawn at once.
 void TForm1::Gross()
 {
-    if (Edit2->text().size() > 19)
-        Panel1->setText(u" Some kind of rounding takes place if more than 18 digits entered!"_s);
     Panel1->DrawChanged();
     Anzeige();
 }

@@ -29,8 +29,11 @@
 //   where it leaves the text they heard last.
 #pragma once
 
-#include <QStringView>
+#include "results/results.h"
+
 #include <QWidget>
+
+#include <string_view>
 
 class QGroupBox;
 class QLineEdit;
@@ -69,7 +72,7 @@ public:
     // codes again in four notations (the binary listing nine characters per
     // character), answers within about half of a 100 ms budget; at twice
     // the length it would take the whole budget.
-    static constexpr int kLongestText = 10000;
+    static constexpr int kLongestText = static_cast<int>(radixo::LongestInput(radixo::InputKind::Text));
     static QString TooLongText();
 
     // The controls, owned by the window. Odd edits are the inputs, even
@@ -128,23 +131,21 @@ private slots:
     void Panel1Click();
 
 private:
-    // Rounding warning, the status line drawn at once where it changed, then
-    // Anzeige.
+    // After a number conversion: the status line, which may show the
+    // rounding warning, drawn at once where it changed, then Anzeige.
     void Gross();
     // Each result's hint becomes its text.
     void Anzeige();
 
     // One number input and what belongs to it, read by its change handler
-    // and its mode button.
+    // and its mode button. What a conversion shows, its status text included,
+    // and how long an input the kind takes, come from the rule
+    // (results/results.h).
     struct NumberRow {
         QLineEdit *TForm1::*input;
-        int base;
+        radixo::InputKind kind;
         QLineEdit *TForm1::*ownResult;
-        QStringView modeText;    // the mode button's status text
-        QStringView successText; // the status text after a conversion
-        // The most characters the base reads: with one more, the weight of
-        // the leftmost digit overflows, whatever the digits.
-        int longest;
+        std::string_view modeText; // the mode button's status text (UTF-8)
         void (TForm1::*change)();
     };
     static const NumberRow kDecimal;
@@ -157,7 +158,7 @@ private:
     // read, refused before it reached the input.
     void NumberTooLong(const NumberRow &row);
     void ModeClick(const NumberRow &row);
-    void ModeClick(QStringView status, QLineEdit *input, void (TForm1::*change)());
+    void ModeClick(std::string_view status, QLineEdit *input, void (TForm1::*change)());
 
     // Each creates one control under its name at its designed place (in
     // pixels for the designed font), gives it its caption or hint and what
@@ -165,7 +166,7 @@ private:
     QGroupBox *CreateGroupBox(const QString &name, const QRect &place, const QString &caption,
                               const QString &hint, const QString &description);
     QPushButton *CreateModeButton(const QString &name, const QPoint &place, const QString &caption,
-                                  QStringView modeText, void (TForm1::*click)());
+                                  std::string_view modeText, void (TForm1::*click)());
     QLineEdit *CreateInput(const QString &name, const QPoint &place, const QString &hint,
                            void (TForm1::*change)());
     QLineEdit *CreateNumberInput(const NumberRow &row, const QString &name, const QPoint &place,
