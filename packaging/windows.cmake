@@ -1,12 +1,12 @@
 # The packages for Windows, made by cpack in the build folder (which is
 # what scripts/package-windows does):
-# - a portable ZIP: one folder holding radixo.exe, LICENSE.txt and a short
-#   README.txt;
-# - an installer made with NSIS (Debian: nsis): it installs the same three
+# - a portable ZIP: one folder holding radixo.exe, the console program
+#   radixo-convert.exe (cli/), LICENSE.txt and a short README.txt;
+# - an installer made with NSIS (Debian: nsis): it installs the same four
 #   files into Program Files\Radixo, puts Radixo into the Start menu,
 #   enters it under Add/Remove Programs with its icon, version and
 #   publisher, and leaves an uninstaller that removes all of it again.
-# radixo.exe is linked statically and needs no file beside it.
+# Both programs are linked statically and need no file beside them.
 # Included by packaging/CMakeLists.txt on Windows, after the package's name,
 # version and vendor are set.
 

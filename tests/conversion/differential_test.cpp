@@ -26,6 +26,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -404,3 +405,71 @@ TEST_F(Differential, WritesExactDigitsInEveryBase)
 }
 
 } // namespace
+
+// The reading loop of BaseToValue's contract, step by step on Extended,
+// with no shortcut: the reference for the machine-integer start of
+// BaseToValue, on every machine.
+std::optional<Extended> PlainRead(const std::string &text, int base)
+{
+    using boost::multiprecision::isinf;
+    Extended weight = 1;
+    Extended sum = 0;
+    for (auto it = text.rbegin(); it != text.rend(); ++it) {
+        const int d = radixo::DigitValue(*it);
+        if (d > base - 1)
+            return std::nullopt;
+        sum = weight * d + sum;
+        weight = weight * base;
+        if (isinf(sum) || isinf(weight))
+            return std::nullopt;
+    }
+    return sum;
+}
+
+std::string DigitsOf(cpp_int v, int base)
+{
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), radixo::DigitChar(static_cast<std::uint8_t>(v % base)));
+        v /= base;
+    } while (v != 0);
+    return digits;
+}
+
+// BaseToValue reads with machine integers while the sum and the weight stay
+// below 2^64 and hands over to Extended at the first step that would reach
+// it. Around that step, in every base: values and weights next to 2^64
+// and to the base's powers there, with leading zeros, a larger leading
+// digit and random digits in front, read as the plain loop reads them.
+TEST(DifferentialHandOver, ReadsLikeThePlainLoopAround2To64)
+{
+    const cpp_int two64 = cpp_int(1) << 64;
+    DigitStrings strings(kSeed + 3);
+    int texts = 0;
+    for (int base = 2; base <= 36; ++base) {
+        cpp_int power = 1;
+        while (power * base < two64)
+            power *= base;
+        std::vector<cpp_int> values = {two64 - 1, two64, two64 + 1, two64 - base, two64 / 2 - 1, two64 * base - 1,
+                                       power - 1, power, power + 1, power * base - 1, power * base, power * 2 - 1};
+        for (int i = 0; i < 20; ++i)
+            values.push_back(two64 - 1 - cpp_int(strings.Uniform(0, 1 << 30)) * strings.Uniform(1, 1 << 30));
+        for (const cpp_int &value : values) {
+            const std::string digits = DigitsOf(value, base);
+            const std::string top(1, radixo::DigitChar(static_cast<std::uint8_t>(base - 1)));
+            for (const std::string &text :
+                 {digits, "0" + digits, "00" + digits, top + digits, digits.substr(1), strings.Make(base, 3) + digits,
+                  digits + strings.Make(base, 2)}) {
+                const std::optional<Extended> plain = PlainRead(text, base);
+                const std::optional<Extended> ours = OurRead(text, base);
+                ++texts;
+                ASSERT_EQ(plain.has_value(), ours.has_value()) << "base " << base << ": \"" << text << '"';
+                if (plain) {
+                    ASSERT_EQ(*plain, *ours) << "base " << base << ": \"" << text << "\"\nplain " << *plain
+                                             << "\nours  " << *ours;
+                }
+            }
+        }
+    }
+    EXPECT_GT(texts, 35 * 30);
+}

@@ -1,8 +1,9 @@
 #!/bin/sh
 # Builds the Debian package with CPack, checks its control fields and its
 # contents, has Debian's package checker lintian look at it, unpacks it into
-# a scratch root, opens its manual page and starts the unpacked program
-# offscreen; it must still be running with its window after two seconds.
+# a scratch root, opens its manual pages, has the unpacked radixo-convert
+# convert a number and starts the unpacked program offscreen; it must
+# still be running with its window after two seconds.
 # Exits 77 (skipped) without the Debian packaging tools, and after all
 # other checks have passed when lintian or man is missing.
 # The binary must be hardened where the build hardens it (optimised builds;
@@ -122,15 +123,37 @@ if command -v man >/dev/null 2>&1; then
         fail "man -l cannot open $page:"
         cat "$work/man.err"
     fi
+    # The console program's page, and the program itself.
+    convert_page=$work/root/usr/share/man/man1/radixo-convert.1.gz
+    if MANPAGER=cat MANWIDTH=80 LC_ALL=C.UTF-8 man --warnings -l "$convert_page" >"$work/man-convert.txt" 2>"$work/man-convert.err"; then
+        [ ! -s "$work/man-convert.err" ] || { fail "man complains about $convert_page:"; cat "$work/man-convert.err"; }
+        grep -q '^ *radixo-convert  *-  *show whole numbers' "$work/man-convert.txt" ||
+            fail "the manual page's NAME is not radixo-convert's"
+    else
+        fail "man -l cannot open $convert_page:"
+        cat "$work/man-convert.err"
+    fi
 else
     echo "man is not installed (Debian: man-db): manual page not opened."
     skipped="$skipped man"
 fi
 
-# The unpacked program's --version is the package's version.
-answer=$("$work/root/usr/bin/radixo" --version)
-[ "$answer" = "radixo $(dpkg-deb -f "$deb" Version)" ] ||
-    fail "radixo --version answers '$answer', the package is $(dpkg-deb -f "$deb" Version)"
+# The unpacked programs' --version is the package's version.
+for program in radixo radixo-convert; do
+    answer=$("$work/root/usr/bin/$program" --version)
+    [ "$answer" = "$program $(dpkg-deb -f "$deb" Version)" ] ||
+        fail "$program --version answers '$answer', the package is $(dpkg-deb -f "$deb" Version)"
+done
+
+# The unpacked console program converts.
+printf '%s\n' 'decimal      65' 'binary       01000001' 'octal        101' 'hexadecimal  41' 'ascii        A' \
+    >"$work/convert.want"
+if "$work/root/usr/bin/radixo-convert" 65 >"$work/convert.out" 2>&1 && cmp -s "$work/convert.want" "$work/convert.out"; then
+    echo "The unpacked radixo-convert converts."
+else
+    fail "the unpacked radixo-convert does not convert 65:"
+    cat "$work/convert.out"
+fi
 
 # Start the unpacked program as the desktop does, with no argument. It
 # runs until its window is closed, so being alive after two seconds means

@@ -1,11 +1,12 @@
 #!/bin/sh
 # Checks the Windows packages under Wine as a Windows user meets them, in a
 # Wine prefix of its own under <work dir>, on a virtual X screen:
-# - the portable ZIP holds one folder with radixo.exe, LICENSE.txt and
-#   README.txt (CRLF line ends), and radixo.exe imports nothing but DLLs of
-#   Windows itself;
+# - the portable ZIP holds one folder with radixo.exe, radixo-convert.exe,
+#   LICENSE.txt and README.txt (CRLF line ends), radixo.exe imports nothing
+#   but DLLs of Windows itself, and radixo-convert.exe is a console program
+#   that converts;
 # - the installer, run silently (/S), and once more over the first
-#   installation as an update does, puts the ZIP's three files and an
+#   installation as an update does, puts the ZIP's four files and an
 #   uninstaller into C:\Program Files\Radixo, a Start menu entry "Radixo"
 #   that starts radixo.exe, and an entry in Add/Remove Programs with icon,
 #   version and publisher;
@@ -75,7 +76,7 @@ mkdir "$work/zip"
 (cd "$work/zip" && unzip -q "$zip")
 folder=$(basename "$zip" .zip)
 listing=$(cd "$work/zip" && find . -mindepth 1 | LC_ALL=C sort | tr '\n' ' ')
-[ "$listing" = "./$folder ./$folder/LICENSE.txt ./$folder/README.txt ./$folder/radixo.exe " ] ||
+[ "$listing" = "./$folder ./$folder/LICENSE.txt ./$folder/README.txt ./$folder/radixo-convert.exe ./$folder/radixo.exe " ] ||
     fail "the ZIP holds: $listing"
 portable=$work/zip/$folder/radixo.exe
 for text in LICENSE.txt README.txt; do
@@ -105,6 +106,17 @@ if [ -f "$portable" ]; then
     done
 fi
 
+# The console program beside it: a console program, which converts.
+convert=$work/zip/$folder/radixo-convert.exe
+if [ -f "$convert" ]; then
+    case $(file -b "$convert") in
+        "PE32+ executable (console) x86-64"*) ;;
+        *) fail "radixo-convert.exe is: $(file -b "$convert")" ;;
+    esac
+    answer=$(wine "$convert" --hex 41 2>&1 | tr -d '\r' | sed -n 's/^ascii  *//p')
+    [ "$answer" = A ] || fail "radixo-convert.exe --hex 41 does not answer A: '$answer'"
+fi
+
 # --- Install ------------------------------------------------------------
 # The state to come back to after the uninstallation: the files under C:\
 # (but the temporary folders, where the uninstaller runs a copy of
@@ -130,10 +142,10 @@ wine "$installer" /S >"$work/reinstall.log" 2>&1 || fail "the installer, run aga
 wineserver -w
 
 dir=$drive_c/Program\ Files/Radixo
-for file in radixo.exe LICENSE.txt README.txt Uninstall.exe; do
+for file in radixo.exe radixo-convert.exe LICENSE.txt README.txt Uninstall.exe; do
     [ -f "$dir/$file" ] || fail "the installer left no C:\\Program Files\\Radixo\\$file"
 done
-for file in radixo.exe LICENSE.txt README.txt; do
+for file in radixo.exe radixo-convert.exe LICENSE.txt README.txt; do
     [ ! -f "$dir/$file" ] || cmp -s "$dir/$file" "$work/zip/$folder/$file" ||
         fail "the installed $file differs from the ZIP's"
 done

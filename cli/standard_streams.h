@@ -1,0 +1,25 @@
+// The program's standard streams as UTF-8 bytes, over the platform's own
+// calls: unbuffered, so that the caller decides when bytes move. On Windows
+// a console is read and written in UTF-16 (ReadConsoleW, WriteConsoleW),
+// which shows every character whatever the console's code page; a file or
+// a pipe takes the UTF-8 bytes as they are. Elsewhere all of them are bytes.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace radixo::cli {
+
+enum class OutputStream { Output, Error };
+
+// Reads what standard input has ready, at least one byte unless the input
+// has ended, at most size bytes; waits only while nothing is there.
+// Returns the number of bytes read, 0 at the end of the input. A read that
+// fails counts as the end and sets *failed.
+std::size_t ReadInput(char *buffer, std::size_t size, bool *failed);
+
+// Writes all of text (whole UTF-8 characters) to the stream. False when the
+// stream could not take it (a full disk, a closed pipe).
+bool WriteAll(OutputStream stream, std::string_view text);
+
+} // namespace radixo::cli

@@ -1,0 +1,140 @@
+#include "cli/standard_streams.h"
+
+#include <algorithm>
+#include <climits>
+#include <string>
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+namespace radixo::cli {
+
+namespace {
+
+bool IsConsole(HANDLE handle)
+{
+    DWORD mode = 0;
+    return handle != INVALID_HANDLE_VALUE && handle != nullptr && GetConsoleMode(handle, &mode) != 0;
+}
+
+std::wstring Widen(std::string_view text)
+{
+    std::wstring wide;
+    if (text.empty() || text.size() > INT_MAX)
+        return wide;
+    const int size = static_cast<int>(text.size());
+    const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0);
+    if (length <= 0)
+        return wide;
+    wide.resize(static_cast<std::size_t>(length));
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(), length);
+    return wide;
+}
+
+std::string Narrow(std::wstring_view wide)
+{
+    std::string text;
+    if (wide.empty() || wide.size() > INT_MAX)
+        return text;
+    const int size = static_cast<int>(wide.size());
+    const int length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
+    if (length <= 0)
+        return text;
+    text.resize(static_cast<std::size_t>(length));
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, text.data(), length, nullptr, nullptr);
+    return text;
+}
+
+// What the console gave beyond the caller's buffer, as UTF-8, and a high
+// surrogate whose partner the next read brings.
+std::string g_consolePending;
+wchar_t g_highSurrogate = 0;
+bool g_consoleEnded = false;
+
+std::size_t ReadConsole(HANDLE input, char *buffer, std::size_t size, bool *failed)
+{
+    while (g_consolePending.empty() && !g_consoleEnded) {
+        wchar_t wide[4096];
+        std::size_t start = 0;
+        if (g_highSurrogate != 0) {
+            wide[0] = g_highSurrogate;
+            g_highSurrogate = 0;
+            start = 1;
+        }
+        DWORD got = 0;
+        if (!ReadConsoleW(input, wide + start, static_cast<DWORD>(std::size(wide) - start), &got, nullptr)) {
+            *failed = true;
+            g_consoleEnded = true;
+            break;
+        }
+        std::size_t count = start + got;
+        if (got == 0)
+            g_consoleEnded = true;
+        // Ctrl+Z, as the console's way to end the input.
+        const auto end = std::find(wide, wide + count, L'\x1A');
+        if (end != wide + count) {
+            count = static_cast<std::size_t>(end - wide);
+            g_consoleEnded = true;
+        } else if (count > 0 && IS_HIGH_SURROGATE(wide[count - 1])) {
+            g_highSurrogate = wide[--count];
+        }
+        g_consolePending = Narrow(std::wstring_view(wide, count));
+    }
+    const std::size_t n = std::min(size, g_consolePending.size());
+    g_consolePending.copy(buffer, n);
+    g_consolePending.erase(0, n);
+    return n;
+}
+
+} // namespace
+
+std::size_t ReadInput(char *buffer, std::size_t size, bool *failed)
+{
+    const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+    if (input == INVALID_HANDLE_VALUE || input == nullptr)
+        return 0; // no standard input at all: nothing to read
+    if (IsConsole(input))
+        return ReadConsole(input, buffer, size, failed);
+    DWORD got = 0;
+    const DWORD want = static_cast<DWORD>(std::min<std::size_t>(size, 1u << 30));
+    if (!ReadFile(input, buffer, want, &got, nullptr)) {
+        // The writing end of a pipe closed: the input has ended.
+        if (GetLastError() != ERROR_BROKEN_PIPE)
+            *failed = true;
+        return 0;
+    }
+    return got;
+}
+
+bool WriteAll(OutputStream stream, std::string_view text)
+{
+    const HANDLE output = GetStdHandle(stream == OutputStream::Output ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
+    if (output == INVALID_HANDLE_VALUE || output == nullptr)
+        return false;
+    if (IsConsole(output)) {
+        const std::wstring wide = Widen(text);
+        std::wstring_view rest = wide;
+        while (!rest.empty()) {
+            DWORD written = 0;
+            DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(rest.size(), 16384));
+            if (chunk < rest.size() && IS_HIGH_SURROGATE(rest[chunk - 1]))
+                --chunk; // a character beyond U+FFFF stays in one piece
+            if (!WriteConsoleW(output, rest.data(), chunk, &written, nullptr) || written == 0)
+                return false;
+            rest.remove_prefix(written);
+        }
+        return true;
+    }
+    while (!text.empty()) {
+        DWORD written = 0;
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(text.size(), 1u << 30));
+        if (!WriteFile(output, text.data(), chunk, &written, nullptr) || written == 0)
+            return false;
+        text.remove_prefix(written);
+    }
+    return true;
+}
+
+} // namespace radixo::cli
