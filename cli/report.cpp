@@ -62,6 +62,12 @@ Decoded DecodeOne(std::string_view text)
     return {ch, length, true};
 }
 
+// C0, DEL and C1: characters that a terminal may take as a command.
+bool IsControl(char32_t ch)
+{
+    return ch < 0x20 || (ch >= 0x7F && ch <= 0x9F);
+}
+
 void AppendEscapedCode(std::string &out, unsigned code)
 {
     constexpr std::string_view kHex = "0123456789abcdef";
@@ -182,11 +188,18 @@ void AppendJson(std::string &out, std::string_view value, const Shown &shown)
 
 void AppendNamed(std::string &out, std::string_view value)
 {
-    std::size_t length = 0;
-    for (std::size_t characters = 0; length < value.size() && characters < kNamedCharacters; ++characters)
-        length += DecodeOne(value.substr(length)).length;
-    AppendValidUtf8(out, value.substr(0, length));
-    if (length < value.size())
+    std::size_t characters = 0;
+    for (; !value.empty() && characters < kNamedCharacters; ++characters) {
+        const Decoded decoded = DecodeOne(value);
+        if (!decoded.valid)
+            out += kReplacement;
+        else if (IsControl(decoded.ch))
+            AppendEscapedCode(out, static_cast<unsigned>(decoded.ch));
+        else
+            out.append(value.substr(0, decoded.length));
+        value.remove_prefix(decoded.length);
+    }
+    if (!value.empty())
         out += "...";
 }
 

@@ -23,7 +23,8 @@ void AppendPlain(std::string &out, const Shown &shown);
 void AppendJson(std::string &out, std::string_view value, const Shown &shown);
 
 // The value as a message names it: at most kNamedCharacters characters of
-// it, and "..." where it goes on.
+// it, and "..." where it goes on; a control character (C0, DEL, C1) as
+// \u00XX, so that a value cannot send a terminal an escape sequence.
 inline constexpr std::size_t kNamedCharacters = 40;
 void AppendNamed(std::string &out, std::string_view value);
 

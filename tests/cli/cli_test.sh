@@ -87,6 +87,8 @@ json)
     ;;
 exit_status)
     check refused_value_then_others 1 "$v65" "radixo-convert: 12a:$wrong\n" '' 12a 65
+    # A value's control characters reach the terminal escaped, not as commands.
+    check refused_value_named_harmless 1 '' "radixo-convert: \\\\u001b[2J\\\\u0085x:$wrong\n" '\033[2J\302\205x\n'
     check rounding_note_keeps_0 0 "decimal      00000000000000000007\nbinary       0111\noctal        7\nhexadecimal  7\nascii        BEL, bell (signal)\n" "radixo-convert: 00000000000000000007: note:$rounding\n" '' 00000000000000000007
     check unknown_option 2 '' "radixo-convert: unknown option '--bogus'\n${usage}Try 'radixo-convert --help' for more.\n" '' --bogus 65
     check two_kinds 2 '' "radixo-convert: --hex and --octal cannot both be given\n${usage}Try 'radixo-convert --help' for more.\n" '' --hex --octal 1
