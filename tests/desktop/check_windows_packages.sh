@@ -202,7 +202,7 @@ wine "$installer" /S >"$work/win7.log" 2>&1 || status=$?
 WINEDEBUG=+msgbox wine "$installer" >"$work/win7-box.log" 2>&1 &
 waiting="$waiting $!"
 text=$(message_box "$work/win7-box.log")
-echo "On Windows 7, it says: $text"
+printf 'On Windows 7, it says: %s\n' "$text"
 [ "$text" = "Radixo needs 64-bit Windows 10 or later." ] ||
     fail "the installer, run on Windows 7, says '$text'"
 stop_programs
@@ -354,7 +354,7 @@ echo "Installing over version 99.0.0.0: $(basename "$installer")"
  echo "$status" >"$work/downgrade.status") &
 waiting="$waiting $!"
 text=$(message_box "$work/downgrade.log")
-echo "It says: $text"
+printf 'It says: %s\n' "$text"
 [ "$text" = "Radixo 99.0.0.0 is installed, which is newer than this version, $version.\\n\\nChoose OK to replace it with the older version." ] ||
     fail "the installer, run over a newer version, says '$text'"
 press_in_box Escape || true
@@ -425,10 +425,11 @@ if start_program uninstall; then
     printf '%s\n' 'Uninstalling while it runs: C:\Program Files\Radixo\Uninstall.exe /S'
     # The uninstaller hands over to a copy of itself in the temporary
     # folder and returns at once; the program's end shows that the copy
-    # closed it, and wineserver -w waits for the copy too.
+    # closed it, and wineserver -w waits for the copy to finish.
     wine 'C:\Program Files\Radixo\Uninstall.exe' /S >"$work/uninstall.log" 2>&1 ||
         fail "the uninstaller exited with status $?"
     program_ended uninstall "the uninstaller"
+    wineserver -w
 fi
 stop_programs
 
