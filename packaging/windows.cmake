@@ -4,8 +4,10 @@
 #   README.txt;
 # - an installer made with NSIS (Debian: nsis): it installs the same three
 #   files into Program Files\Radixo, puts Radixo into the Start menu,
-#   enters it under Add/Remove Programs with its icon, version and
-#   publisher, and leaves an uninstaller that removes all of it again.
+#   enters it under Add/Remove Programs (in the registry's 64-bit view)
+#   with its icon, version, publisher, folder and size, and leaves an
+#   uninstaller that removes all of it again; both close a running Radixo
+#   first (nsis/).
 # radixo.exe is linked statically and needs no file beside it.
 # Included by packaging/CMakeLists.txt on Windows, after the package's name,
 # version and vendor are set.
