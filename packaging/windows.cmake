@@ -4,8 +4,10 @@
 #   radixo-convert.exe (cli/), LICENSE.txt and a short README.txt;
 # - an installer made with NSIS (Debian: nsis): it installs the same four
 #   files into Program Files\Radixo, puts Radixo into the Start menu,
-#   enters it under Add/Remove Programs with its icon, version and
-#   publisher, and leaves an uninstaller that removes all of it again.
+#   enters it under Add/Remove Programs (in the registry's 64-bit view)
+#   with its icon, version, publisher, folder and size, and leaves an
+#   uninstaller that removes all of it again; both close a running Radixo
+#   first (nsis/).
 # Both programs are linked statically and need no file beside them.
 # Included by packaging/CMakeLists.txt on Windows, after the package's name,
 # version and vendor are set.
@@ -63,15 +65,44 @@ set(CPACK_NSIS_CREATE_ICONS_EXTRA
 set(CPACK_NSIS_DELETE_ICONS_EXTRA
     "Delete \"$SMPROGRAMS\\$MUI_TEMP\\Radixo.lnk\"")
 
+# The installer is CPack's, from its own template with Radixo's steps added
+# (nsis/NSIS.template.in, calling nsis/radixo.nsh): its keys in the
+# registry's 64-bit view, a refusal of Windows before 10, a question
+# before a downgrade, and the running program closed before its files are
+# replaced or removed, with a failure where a file stays in use.
+set(CPACK_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR}/nsis)
+
 # The installer records its folder under Software\<vendor>\Radixo; the
 # uninstaller deletes that key, and this removes the vendor's key too once
 # nothing else is in it. The line above the buttons names Radixo, not the
 # version of NSIS. (CPACK_NSIS_BRANDING_TEXT would trim it, which Debian's
-# makensis refuses.)
+# makensis refuses.) setup.exe's own version block says what it is; a file
+# that cannot be written stops the installer rather than being skipped.
 set(CPACK_NSIS_DEFINES "BrandingText \"Radixo ${PROJECT_VERSION}\"
+AllowSkipFiles off
+VIProductVersion ${PROJECT_VERSION}
+VIFileVersion ${PROJECT_VERSION}
+VIAddVersionKey ProductName \"Radixo\"
+VIAddVersionKey ProductVersion \"${PROJECT_VERSION}\"
+VIAddVersionKey FileVersion \"${PROJECT_VERSION}\"
+VIAddVersionKey CompanyName \"${CPACK_PACKAGE_VENDOR}\"
+VIAddVersionKey FileDescription \"Radixo ${PROJECT_VERSION} Setup\"
+VIAddVersionKey LegalCopyright \"© ${CPACK_PACKAGE_VENDOR}\"
 Function un.onUninstSuccess
   DeleteRegKey /ifempty SHCTX \"Software\\${CPACK_PACKAGE_VENDOR}\"
 FunctionEnd")
+
+# A Radixo started from the folder is closed before the files are
+# written. The entry in Add/Remove Programs gets, besides what CPack
+# writes, the folder, the command for a silent removal and the size of the
+# installed files in KiB.
+set(CPACK_NSIS_EXTRA_PREINSTALL_COMMANDS "StrCpy $R0 \"$INSTDIR\\\"
+  Call RadixoFreeInstalledPrograms")
+set(radixo_uninstall_key "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}")
+set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "WriteRegStr SHCTX \"${radixo_uninstall_key}\" InstallLocation \"$INSTDIR\"
+  WriteRegStr SHCTX \"${radixo_uninstall_key}\" QuietUninstallString \"$\\\"$INSTDIR\\Uninstall.exe$\\\" /S\"
+  \${GetSize} \"$INSTDIR\" \"/S=0K\" $0 $1 $2
+  WriteRegDWORD SHCTX \"${radixo_uninstall_key}\" EstimatedSize $0")
 
 # What scripts/package-windows needs to know of the packages, as shell
 # assignments.

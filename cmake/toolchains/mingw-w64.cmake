@@ -25,8 +25,12 @@ if(CMAKE_PREFIX_PATH)
 endif()
 
 # The C and C++ runtimes linked in, so that a program runs as it is, with
-# no MinGW DLLs beside it.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# no MinGW DLLs beside it. Every program's header names the Windows it
+# needs, 10.0, as radixo.exe's manifest does (Qt 6 runs on nothing older),
+# so that an older Windows refuses to start it rather than failing on a
+# missing function; MinGW's linker would write 4.0 and 5.2.
+set(CMAKE_EXE_LINKER_FLAGS_INIT
+    "-static -Wl,--major-os-version,10,--minor-os-version,0 -Wl,--major-subsystem-version,10,--minor-subsystem-version,0")
 
 get_property(radixo_in_try_compile GLOBAL PROPERTY IN_TRY_COMPILE)
 if(radixo_in_try_compile)

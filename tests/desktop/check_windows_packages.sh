@@ -2,19 +2,29 @@
 # Checks the Windows packages under Wine as a Windows user meets them, in a
 # Wine prefix of its own under <work dir>, on a virtual X screen:
 # - the portable ZIP holds one folder with radixo.exe, radixo-convert.exe,
-#   LICENSE.txt and README.txt (CRLF line ends), radixo.exe imports nothing
-#   but DLLs of Windows itself, and radixo-convert.exe is a console program
-#   that converts;
-# - the installer, run silently (/S), and once more over the first
-#   installation as an update does, puts the ZIP's four files and an
+#   LICENSE.txt and README.txt (CRLF line ends), its programs import
+#   nothing but DLLs of Windows itself and their headers ask for Windows 10,
+#   and radixo-convert.exe is a console program that converts;
+# - the installer carries a version block that says what it is, and on a
+#   Windows older than 10 (Wine set to Windows 7) it says so, exits with a
+#   failure and installs nothing;
+# - the installer, run silently (/S), puts the ZIP's files and an
 #   uninstaller into C:\Program Files\Radixo, a Start menu entry "Radixo"
-#   that starts radixo.exe, and an entry in Add/Remove Programs with icon,
-#   version and publisher;
+#   that starts radixo.exe, and an entry in Add/Remove Programs, in the
+#   registry's 64-bit view, with every value that Windows reads;
 # - the installed program, started from its Start menu entry, shows its
 #   main window and ends when closed with Alt+F4;
-# - the uninstaller, run silently, removes all of it: afterwards the files
-#   under C:\ and the software keys of the registry are as they were before
-#   the installation.
+# - run again while the program runs, as an update, the installer closes
+#   it and puts new files in place; run over a newer version it asks
+#   first (silently it goes on);
+# - over an installation whose keys an earlier installer kept in the
+#   32-bit view, the installer removes it and leaves no key there;
+# - while a program file stays in use, the uninstaller and the installer
+#   fail and leave the installation as it was;
+# - the uninstaller, run silently while the program runs with its about
+#   box open, closes it and removes all of it: afterwards the files under
+#   C:\ and the software keys of the registry are as they were before the
+#   installation.
 # Usage: check_windows_packages.sh <zip> <installer> <version> <publisher> <work dir>
 set -eu
 zip=$(realpath "$1") installer=$(realpath "$2") version=$3 publisher=$4 work=$5
@@ -105,6 +115,32 @@ if [ -f "$portable" ]; then
             fail "radixo.exe needs $dll, which is not part of Windows"
     done
 fi
+# Every program's header names Windows 10.0 as the system it needs, as its
+# manifest does, so that an older Windows refuses it at once.
+for program in "$work/zip/$folder"/*.exe; do
+    [ -f "$program" ] || continue
+    header=$(x86_64-w64-mingw32-objdump -p "$program" | awk '
+        $1 ~ /^M(aj|in)or(OSystem|Subsystem)Version$/ { printf "%s %s ", $1, $2 }')
+    [ "$header" = "MajorOSystemVersion 10 MinorOSystemVersion 0 MajorSubsystemVersion 10 MinorSubsystemVersion 0 " ] ||
+        fail "the header of $(basename "$program") asks for: $header"
+done
+grep -q 'needs 64-bit Windows 10 or later' "$work/zip/$folder/README.txt" ||
+    fail "README.txt does not say that Radixo needs 64-bit Windows 10 or later"
+
+# --- The installer's version block ---------------------------------------
+# Its texts, in UTF-16 as every version block keeps them (perl, which
+# Debian always has, picks out the Latin-1 ones): each key is followed by
+# its value.
+version_text() { # <key>
+    perl -0777 -ne 'while (/((?:[\x20-\x7e\xa0-\xff]\x00){2,})\x00\x00/g) { (my $s = $1) =~ s/\x00//g; print "$s\n" }' \
+        "$installer" | iconv -f LATIN1 -t UTF-8 | grep -a -A1 -x "$1" | sed -n 2p
+}
+for pair in "ProductName=Radixo" "ProductVersion=$version" "FileVersion=$version" \
+    "CompanyName=$publisher" "FileDescription=Radixo $version Setup" "LegalCopyright=© $publisher"; do
+    key=${pair%%=*}
+    [ "$(version_text "$key")" = "${pair#*=}" ] ||
+        fail "the installer's version block has $key '$(version_text "$key")', expected '${pair#*=}'"
+done
 
 # The console program beside it: a console program, which converts.
 convert=$work/zip/$folder/radixo-convert.exe
@@ -120,35 +156,93 @@ fi
 # --- Install ------------------------------------------------------------
 # The state to come back to after the uninstallation: the files under C:\
 # (but the temporary folders, where the uninstaller runs a copy of
-# itself) and the registry's software keys (but the font lists, which Wine
+# itself) and the registry's software keys, read in the 64-bit view, which
+# holds the 32-bit one under Wow6432Node (but the font lists, which Wine
 # itself fills in when a program first draws text).
 snapshot() { # <name>
     (cd "$drive_c" && find . -path './users/*/Temp' -prune -o -path './windows/temp' -prune -o -print |
         LC_ALL=C sort) >"$work/$1.files"
     for key in 'HKLM\Software' 'HKCU\Software'; do
-        wine reg export "$key" "C:\\$1.reg" /y >/dev/null 2>&1
+        wine reg export "$key" "C:\\$1.reg" /y /reg:64 >/dev/null 2>&1
         iconv -f UTF-16 -t UTF-8 "$drive_c/$1.reg" | tr -d '\r'
         rm -f "$drive_c/$1.reg"
     done | awk '/^\[/ { skip = /\\CurrentVersion\\Fonts\]$/ } !skip' >"$work/$1.registry"
 }
+# Fails with the differences unless two snapshots are alike.
+same_state() { # <snapshot> <snapshot> <what happened between>
+    for kind in files registry; do
+        if ! diff -u "$work/$1.$kind" "$work/$2.$kind" >"$work/$2.$kind.diff"; then
+            fail "$kind under C:\\ or in the registry left, made or removed by $3:"
+            sed -n '3,$p' "$work/$2.$kind.diff" | grep '^[-+]'
+        fi
+    done
+}
+
+# The text of the first message box a program shows, which Wine's trace
+# channel msgbox writes into its log (a program run with
+# WINEDEBUG=+msgbox); empty when none comes within 20 seconds.
+message_box() { # <log>
+    box_log=$1
+    await 100 'grep -q "MSGBOX_OnInit" "$box_log"' || return 0
+    sed -n 's/.*MSGBOX_OnInit L"\(.*\)"$/\1/p' "$box_log" | head -n 1
+}
+# Presses a key in the window of a message box (the installer's boxes
+# bear its caption, "Radixo <version> Setup" or "Radixo Setup").
+press_in_box() { # <key>
+    box=$(xdotool search --name '^Radixo.*Setup$' | head -n 1)
+    [ -n "$box" ] && xdotool windowactivate --sync "$box" key "$1"
+}
+# Stops every Windows program of the prefix, and the jobs (listed in
+# $waiting) that wait for one.
+waiting=""
+stop_programs() {
+    wineserver -k 2>/dev/null || true
+    for job in $waiting; do
+        wait "$job" 2>/dev/null || true
+    done
+    waiting=""
+    wineserver -w
+}
+
+# A Windows older than 10 gets one sentence and nothing installed; the
+# prefix's version is set back to Windows 10 for the rest.
+wine winecfg -v win7 >"$work/winecfg.log" 2>&1
+wineserver -w
+snapshot win7-before
+echo "On Windows 7: $(basename "$installer") /S"
+status=0
+wine "$installer" /S >"$work/win7.log" 2>&1 || status=$?
+[ "$status" -ne 0 ] || fail "the installer, run silently on Windows 7, exited with status 0"
+WINEDEBUG=+msgbox wine "$installer" >"$work/win7-box.log" 2>&1 &
+waiting="$waiting $!"
+text=$(message_box "$work/win7-box.log")
+printf 'On Windows 7, it says: %s\n' "$text"
+[ "$text" = "Radixo needs 64-bit Windows 10 or later." ] ||
+    fail "the installer, run on Windows 7, says '$text'"
+stop_programs
+snapshot win7-after
+same_state win7-before win7-after "the installer on Windows 7"
+wine winecfg -v win10 >>"$work/winecfg.log" 2>&1
+wineserver -w
+
 snapshot before
 
 echo "Installing: $(basename "$installer") /S"
 wine "$installer" /S >"$work/install.log" 2>&1 || fail "the installer exited with status $?"
 wineserver -w
-# Once more, as an update does: the installer first removes what it finds.
-echo "Installing over it: $(basename "$installer") /S"
-wine "$installer" /S >"$work/reinstall.log" 2>&1 || fail "the installer, run again, exited with status $?"
-wineserver -w
 
 dir=$drive_c/Program\ Files/Radixo
-for file in radixo.exe radixo-convert.exe LICENSE.txt README.txt Uninstall.exe; do
-    [ -f "$dir/$file" ] || fail "the installer left no C:\\Program Files\\Radixo\\$file"
-done
-for file in radixo.exe radixo-convert.exe LICENSE.txt README.txt; do
-    [ ! -f "$dir/$file" ] || cmp -s "$dir/$file" "$work/zip/$folder/$file" ||
-        fail "the installed $file differs from the ZIP's"
-done
+installed_files() {
+    for file in radixo.exe radixo-convert.exe LICENSE.txt README.txt Uninstall.exe; do
+        [ -f "$dir/$file" ] || fail "$1 no C:\\Program Files\\Radixo\\$file"
+    done
+    for file in "$work/zip/$folder"/*; do
+        name=$(basename "$file")
+        [ ! -f "$dir/$name" ] || cmp -s "$dir/$name" "$file" ||
+            fail "$1 a $name in C:\\Program Files\\Radixo that differs from the ZIP's"
+    done
+}
+installed_files "the installer left"
 
 programs=$drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs
 shortcut=$programs/Radixo/Radixo.lnk
@@ -160,10 +254,12 @@ else
     fail "no Start menu entry Radixo\\Radixo.lnk"
 fi
 
-# The installer is a 32-bit program: its entry lies in the registry's
-# 32-bit view, which Add/Remove Programs lists beside the 64-bit one.
+# The entry in Add/Remove Programs and the folder's key, both in the
+# registry's 64-bit view, where a 64-bit program's keys belong, and not in
+# the 32-bit one (Wow6432Node).
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Radixo'
-entry=$(wine reg query "$uninstall_key" /reg:32 2>/dev/null | tr -d '\r') || true
+vendor_key="HKLM\\Software\\$publisher\\Radixo"
+entry=$(wine reg query "$uninstall_key" /reg:64 2>/dev/null | tr -d '\r') || true
 echo "Add/Remove Programs entry:"
 printf '%s\n' "$entry" | sed -n 's/^ \{4\}\([A-Za-z]*\) *REG_[A-Z_]* *\(.*\)/    \1 = \2/p'
 value() { printf '%s\n' "$entry" | sed -n "s/^ \{4\}$1 *REG_SZ *//p"; }
@@ -175,68 +271,222 @@ check_value DisplayVersion "$version"
 check_value Publisher "$publisher"
 check_value DisplayIcon 'C:\Program Files\Radixo\radixo.exe'
 check_value UninstallString '"C:\Program Files\Radixo\Uninstall.exe"'
+check_value QuietUninstallString '"C:\Program Files\Radixo\Uninstall.exe" /S'
+check_value InstallLocation 'C:\Program Files\Radixo'
+# The size in KiB of what was installed, as Settings > Apps shows it.
+bytes=$(find "$dir" -type f -exec stat -c %s {} + | awk '{ n += $1 } END { print n }')
+size=$(printf '%s\n' "$entry" | sed -n 's/^ \{4\}EstimatedSize *REG_DWORD *//p')
+if [ -n "$size" ]; then
+    size=$((size))
+    [ "$size" -ge $((bytes / 1024)) ] && [ "$size" -le $(((bytes + 1023) / 1024)) ] ||
+        fail "Add/Remove Programs entry: EstimatedSize is $size KiB, the files take $bytes bytes"
+else
+    fail "Add/Remove Programs entry: no EstimatedSize of type REG_DWORD"
+fi
+folder_value=$(wine reg query "$vendor_key" /ve /reg:64 2>/dev/null | tr -d '\r' |
+    sed -n 's/^ \{4\}(Default) *REG_SZ *//p') || true
+[ "$folder_value" = 'C:\Program Files\Radixo' ] ||
+    fail "the key $vendor_key holds the folder '$folder_value'"
+for key in "$uninstall_key" "$vendor_key"; do
+    if wine reg query "$key" /reg:32 >/dev/null 2>&1; then
+        fail "the key $key is in the registry's 32-bit view (Wow6432Node)"
+    fi
+done
 
 # The snapshot must see what the installer did, or comparing the two
 # below would prove nothing.
 snapshot installed
 grep -q '^\./Program Files/Radixo/radixo\.exe$' "$work/installed.files" ||
     fail "the file listing misses the installed program"
-grep -qi '^\[HKEY_LOCAL_MACHINE\\Software\\.*\\CurrentVersion\\Uninstall\\Radixo\]$' "$work/installed.registry" ||
-    fail "the registry export misses the Add/Remove Programs entry"
+grep -qix '\[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Radixo\]' \
+    "$work/installed.registry" || fail "the registry export misses the Add/Remove Programs entry"
 
 # --- Start the installed program ----------------------------------------
 # From its Start menu entry, as a user does; start /wait returns the
-# program's exit status, which lands in program.status when it ends.
-(status=0
- wine start /wait 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Radixo\Radixo.lnk' \
-     >"$work/program.log" 2>&1 || status=$?
- echo "$status" >"$work/program.status") &
-program_pid=$!
+# program's exit status, which lands in <name>.status when it ends. Sets
+# $window to the main window's X id and its title.
 main_window() {
     xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "\(Radixo  V[^"]*\)".*/\1 \2/p' | head -n 1
 }
-if await 150 '[ -n "$(main_window)" ]'; then
-    window=$(main_window)
+start_program() { # <name>
+    rm -f "$work/$1.status"
+    (status=0
+     wine start /wait 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Radixo\Radixo.lnk' \
+         >"$work/$1.log" 2>&1 || status=$?
+     echo "$status" >"$work/$1.status") &
+    waiting="$waiting $!"
+    if await 150 '[ -n "$(main_window)" ]'; then
+        window=$(main_window)
+        return 0
+    fi
+    fail "the installed program showed no window titled \"Radixo  V...\"; it says:"
+    cat "$work/$1.log"
+    return 1
+}
+# Whether the program ended by itself, with status 0, within 10 seconds.
+program_ended() { # <name> <how it was closed>
+    status_file=$work/$1.status
+    if await 50 '[ -s "$status_file" ]'; then
+        status=$(cat "$status_file")
+        [ "$status" -eq 0 ] || fail "the program, closed by $2, exited with status $status"
+    else
+        fail "the program did not end when closed by $2"
+    fi
+}
+
+if start_program program; then
     echo "The Start menu entry starts the program, which shows its window: \"${window#* }\""
     # Closed with Alt+F4, it ends by itself.
     xdotool windowactivate --sync "${window%% *}" key --clearmodifiers alt+F4 || true
-    if await 50 '[ -s "$work/program.status" ]'; then
-        status=$(cat "$work/program.status")
-        [ "$status" -eq 0 ] || fail "the program, closed, exited with status $status"
-    else
-        fail "the program did not end when asked to close"
-    fi
-else
-    fail "the installed program showed no window titled \"Radixo  V...\"; it says:"
-    cat "$work/program.log"
+    program_ended program Alt+F4
 fi
-wineserver -k 2>/dev/null || true
-wait "$program_pid" 2>/dev/null || true
-program_pid=""
-wineserver -w
+stop_programs
 
-# --- Uninstall ----------------------------------------------------------
-printf '%s\n' 'Uninstalling: C:\Program Files\Radixo\Uninstall.exe /S'
-# The uninstaller hands over to a copy of itself in the temporary folder
-# and returns at once; wineserver -w waits for the copy too.
-wine 'C:\Program Files\Radixo\Uninstall.exe' /S >"$work/uninstall.log" 2>&1 ||
-    fail "the uninstaller exited with status $?"
+# --- Update while the program runs -------------------------------------
+# The installer closes it, removes the old installation and puts new
+# files in its place. The installed radixo.exe is marked with a time that
+# no package gives its files (an inode number would not do: the file
+# system may give a new file the number of one just deleted).
+touch -d '2001-02-03 04:05:06 UTC' "$dir/radixo.exe"
+old_time=$(stat -c %Y "$dir/radixo.exe")
+if start_program update; then
+    echo "Installing over it while it runs: $(basename "$installer") /S"
+    wine "$installer" /S >"$work/update.log" 2>&1 || fail "the installer, run as an update, exited with status $?"
+    program_ended update "the installer"
+    [ -z "$(main_window)" ] || fail "the program's window is still open after the update"
+    [ "$(stat -c %Y "$dir/radixo.exe" 2>/dev/null)" != "$old_time" ] ||
+        fail "the update left the old C:\\Program Files\\Radixo\\radixo.exe in place"
+    installed_files "the update left"
+fi
+stop_programs
+
+# --- A downgrade ---------------------------------------------------------
+# Over the entry of a newer version, the installer says so first; cancelled,
+# it leaves that version alone. Silently it goes on.
+wine reg add "$uninstall_key" /v DisplayVersion /d 99.0.0.0 /f /reg:64 >/dev/null 2>&1
+echo "Installing over version 99.0.0.0: $(basename "$installer")"
+(status=0
+ WINEDEBUG=+msgbox wine "$installer" >"$work/downgrade.log" 2>&1 || status=$?
+ echo "$status" >"$work/downgrade.status") &
+waiting="$waiting $!"
+text=$(message_box "$work/downgrade.log")
+printf 'It says: %s\n' "$text"
+[ "$text" = "Radixo 99.0.0.0 is installed, which is newer than this version, $version.\\n\\nChoose OK to replace it with the older version." ] ||
+    fail "the installer, run over a newer version, says '$text'"
+press_in_box Escape || true
+if await 50 '[ -s "$work/downgrade.status" ]'; then
+    [ "$(cat "$work/downgrade.status")" -ne 0 ] || fail "the installer, cancelled, exited with status 0"
+else
+    fail "the installer did not end when its question was cancelled"
+fi
+stop_programs
+entry=$(wine reg query "$uninstall_key" /reg:64 2>/dev/null | tr -d '\r') || true
+check_value DisplayVersion 99.0.0.0
+echo "Installing over version 99.0.0.0: $(basename "$installer") /S"
+wine "$installer" /S >"$work/downgrade-silent.log" 2>&1 ||
+    fail "the installer, run silently over a newer version, exited with status $?"
 wineserver -w
+entry=$(wine reg query "$uninstall_key" /reg:64 2>/dev/null | tr -d '\r') || true
+check_value DisplayVersion "$version"
+installed_files "the downgrade left"
+
+# --- Over an earlier installer's installation ----------------------------
+# Earlier installers kept their keys in the 32-bit view. Over such an
+# installation the installer removes it as any other and leaves no entry
+# behind there: afterwards the keys are in the 64-bit view only.
+for view in 32 64; do
+    wine reg delete "$uninstall_key" /f /reg:$view >/dev/null 2>&1 || true
+    wine reg delete "$vendor_key" /f /reg:$view >/dev/null 2>&1 || true
+done
+wine reg add "$uninstall_key" /v DisplayName /d Radixo /f /reg:32 >/dev/null 2>&1
+wine reg add "$uninstall_key" /v DisplayVersion /d "$version" /f /reg:32 >/dev/null 2>&1
+wine reg add "$uninstall_key" /v UninstallString /d '"C:\Program Files\Radixo\Uninstall.exe"' /f /reg:32 >/dev/null 2>&1
+wine reg add "$vendor_key" /ve /d 'C:\Program Files\Radixo' /f /reg:32 >/dev/null 2>&1
+wine reg query "$uninstall_key" /reg:32 >/dev/null 2>&1 ||
+    fail "could not write an earlier installer's entry into the 32-bit view"
+echo "Installing over an earlier installer's installation: $(basename "$installer") /S"
+wine "$installer" /S >"$work/earlier.log" 2>&1 ||
+    fail "the installer, run over an earlier installer's installation, exited with status $?"
+wineserver -w
+for key in "$uninstall_key" "$vendor_key"; do
+    if wine reg query "$key" /reg:32 >/dev/null 2>&1; then
+        fail "over an earlier installation, the installer left $key in the 32-bit view"
+    fi
+    wine reg query "$key" /reg:64 >/dev/null 2>&1 ||
+        fail "over an earlier installation, the installer wrote no $key in the 64-bit view"
+done
+entry=$(wine reg query "$uninstall_key" /reg:64 2>/dev/null | tr -d '\r') || true
+check_value DisplayVersion "$version"
+installed_files "over an earlier installation, the installer left"
+
+# --- A program file in use ---------------------------------------------
+# A process that holds radixo.exe open without sharing it (cmd, feeding it
+# to a waiting ping as input), with no window to close: the uninstaller
+# and the installer must fail, with a failing exit status, and leave the
+# installation as it was. The commands stand in batch files, which keep
+# their quotes as written (in the temporary folder, which the snapshots
+# leave out).
+snapshot held-before
+printf '@ping -n 120 127.0.0.1 >nul <"C:\\Program Files\\Radixo\\radixo.exe"\r\n' >"$drive_c/windows/temp/hold.cmd"
+# Renaming a file to its own name changes nothing, and fails while it is
+# held.
+printf '@ren "C:\\Program Files\\Radixo\\radixo.exe" radixo.exe\r\n' >"$drive_c/windows/temp/held.cmd"
+wine cmd /c 'C:\windows\temp\hold.cmd' >/dev/null 2>&1 &
+waiting="$waiting $!"
+held() { ! wine cmd /c 'C:\windows\temp\held.cmd' >/dev/null 2>&1; }
+if await 50 held; then
+    # Run in place (_?=), as the installer runs it, the uninstaller's exit
+    # status is its own; started plainly it returns at once, having handed
+    # over to a copy of itself. It takes all of the command line after _?=
+    # as the folder, which Wine would quote if it were one argument.
+    printf '%s\n' 'Uninstalling while radixo.exe is in use: Uninstall.exe /S _?=C:\Program Files\Radixo'
+    status=0
+    wine 'C:\Program Files\Radixo\Uninstall.exe' /S '_?=C:\Program' 'Files\Radixo' >"$work/held-uninstall.log" 2>&1 ||
+        status=$?
+    [ "$status" -ne 0 ] || fail "the uninstaller, with radixo.exe in use, exited with status 0"
+    echo "Installing while radixo.exe is in use: $(basename "$installer") /S"
+    status=0
+    wine "$installer" /S >"$work/held-install.log" 2>&1 || status=$?
+    [ "$status" -ne 0 ] || fail "the installer, with radixo.exe in use, exited with status 0"
+else
+    fail "could not hold C:\\Program Files\\Radixo\\radixo.exe open"
+fi
+stop_programs
+snapshot held-after
+same_state held-before held-after "failing to uninstall or install while radixo.exe is in use"
+
+# --- Uninstall while the program runs ------------------------------------
+# With its about box open, which holds the main window back from closing
+# until the box is closed: the uninstaller closes both, then removes
+# everything.
+if start_program uninstall; then
+    geometry=$(xdotool getwindowgeometry --shell "${window%% *}")
+    height=$(printf '%s\n' "$geometry" | sed -n 's/^HEIGHT=//p')
+    # The status line, 26 pixels above the bottom of the client area (at
+    # 96 dots per inch), opens the about box when clicked.
+    xdotool mousemove --window "${window%% *}" 100 $((height - 26)) click 1 || true
+    await 50 'xdotool search --name "^Informationen\$" >/dev/null' ||
+        fail "a click on the status line opened no about box"
+    printf '%s\n' 'Uninstalling while it runs: C:\Program Files\Radixo\Uninstall.exe /S'
+    # The uninstaller hands over to a copy of itself in the temporary
+    # folder and returns at once; the program's end shows that the copy
+    # closed it, and wineserver -w waits for the copy to finish.
+    wine 'C:\Program Files\Radixo\Uninstall.exe' /S >"$work/uninstall.log" 2>&1 ||
+        fail "the uninstaller exited with status $?"
+    program_ended uninstall "the uninstaller"
+    wineserver -w
+fi
+stop_programs
 
 [ ! -e "$dir" ] || fail "C:\\Program Files\\Radixo is still there: $(ls -A "$dir" | tr '\n' ' ')"
 [ ! -e "$programs/Radixo" ] || fail "the Start menu folder Radixo is still there"
-if wine reg query "$uninstall_key" /reg:32 >/dev/null 2>&1; then
-    fail "the Add/Remove Programs entry is still there"
-fi
+for view in 64 32; do
+    if wine reg query "$uninstall_key" /reg:$view >/dev/null 2>&1; then
+        fail "the Add/Remove Programs entry is still there"
+    fi
+done
 snapshot after
-if ! diff -u "$work/before.files" "$work/after.files" >"$work/files.diff"; then
-    fail "files under C:\\ left or removed by installing and uninstalling:"
-    sed -n '3,$p' "$work/files.diff" | grep '^[-+]'
-fi
-if ! diff -u "$work/before.registry" "$work/after.registry" >"$work/registry.diff"; then
-    fail "registry keys or values left or removed by installing and uninstalling:"
-    sed -n '3,$p' "$work/registry.diff" | grep '^[-+]'
-fi
+same_state before after "installing and uninstalling"
 
-[ "$failed" -ne 0 ] || echo "Installed, started, closed and uninstalled; nothing left behind."
+[ "$failed" -ne 0 ] || echo "Installed, updated, started, closed and uninstalled; nothing left behind."
 exit "$failed"

@@ -486,6 +486,7 @@ struct Manifest {
     std::string dpiAware;
     std::string dpiAwareness;
     std::string executionLevel;
+    std::vector<std::string> supportedOs;  // the Id of each supportedOS, in order
 };
 
 Manifest ReadManifest(const Bytes &data)
@@ -493,6 +494,7 @@ Manifest ReadManifest(const Bytes &data)
     const QString asmV1 = QStringLiteral("urn:schemas-microsoft-com:asm.v1");
     const QString settings2005 = QStringLiteral("http://schemas.microsoft.com/SMI/2005/WindowsSettings");
     const QString settings2016 = QStringLiteral("http://schemas.microsoft.com/SMI/2016/WindowsSettings");
+    const QString compatibility = QStringLiteral("urn:schemas-microsoft-com:compatibility.v1");
 
     Manifest manifest;
     QXmlStreamReader xml(QByteArray(reinterpret_cast<const char *>(data.data()),
@@ -524,6 +526,9 @@ Manifest ReadManifest(const Bytes &data)
         } else if (xml.name() == QLatin1String("dpiAwareness") && ns == settings2016) {
             manifest.dpiAwareness = xml.readElementText().trimmed().toStdString();
             path.pop_back();
+        } else if (path == std::vector<QString>{"assembly", "compatibility", "application", "supportedOS"} &&
+                   ns == compatibility) {
+            manifest.supportedOs.push_back(attribute("Id"));
         } else if (xml.name() == QLatin1String("requestedExecutionLevel")) {
             manifest.executionLevel = attribute("level");
         }
@@ -562,6 +567,14 @@ TEST(WindowsManifest, DeclaresPerMonitorV2AsQtExpects)
     EXPECT_EQ(manifest.dpiAwareness, "PerMonitorV2");
     // The older element, for systems before dpiAwareness: per monitor.
     EXPECT_EQ(manifest.dpiAware, "true/pm");
+}
+
+TEST(WindowsManifest, SupportsWindows10AndLaterOnly)
+{
+    const Manifest manifest = ReadManifest(ResourceData(kRtManifest, 1));
+    // The one identifier of Windows 10 and 11; one of Windows 8.1, 8, 7 or
+    // Vista would claim a system that Qt 6 does not run on.
+    EXPECT_EQ(manifest.supportedOs, std::vector<std::string>{"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"});
 }
 
 }  // namespace
