@@ -76,7 +76,19 @@ set(ENV{SOURCE_DATE_EPOCH} "${radixo_saved_epoch}")
 message(STATUS "Time stamps of the build: ${radixo_epoch_text}, from ${radixo_epoch_origin}")
 
 # Custom commands (Qt's resource compiler among them) and the linker run
-# with SOURCE_DATE_EPOCH set.
+# with SOURCE_DATE_EPOCH set. The build runs them again when the time
+# changes, except CMake's automatic resource compiler (AUTORCC), which
+# judges by itself whether its output is up to date and knows nothing of
+# the time: its outputs are removed, so that it makes them afresh.
+if(NOT "${RADIXO_BUILT_SOURCE_DATE_EPOCH}" STREQUAL RADIXO_SOURCE_DATE_EPOCH)
+    file(GLOB_RECURSE radixo_stale_resources "${PROJECT_BINARY_DIR}/qrc_*.cpp")
+    list(FILTER radixo_stale_resources INCLUDE REGEX "_autogen/")
+    if(radixo_stale_resources)
+        file(REMOVE ${radixo_stale_resources})
+    endif()
+endif()
+set(RADIXO_BUILT_SOURCE_DATE_EPOCH ${RADIXO_SOURCE_DATE_EPOCH} CACHE INTERNAL
+    "The time the build's outputs were made with")
 set(radixo_with_epoch ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${RADIXO_SOURCE_DATE_EPOCH})
 # The launcher of custom commands is a line for the shell.
 set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM
