@@ -26,17 +26,14 @@ set(CPACK_GENERATOR ZIP NSIS)
 set(CPACK_PACKAGE_FILE_NAME ${RADIXO_PACKAGE_FILE_NAME})
 # cpack reads this file once for each generator. The installer's file
 # says that it installs. Both packages carry the very same radixo.exe: the
-# stripping, done once for each, writes the time the program was linked
-# into its header rather than the time of the stripping.
+# stripping, done once for each, writes the build's one time into its
+# header, as the linker did (cpack_reproducible.cmake).
 set(CPACK_PROJECT_CONFIG_FILE ${windows_doc_dir}/cpack_options.cmake)
 file(GENERATE OUTPUT ${CPACK_PROJECT_CONFIG_FILE} CONTENT
 "if(CPACK_GENERATOR STREQUAL \"NSIS\")
     set(CPACK_PACKAGE_FILE_NAME \"${RADIXO_INSTALLER_NAME}\")
 endif()
-if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
-    file(TIMESTAMP \"$<TARGET_FILE:radixo>\" linked \"%s\" UTC)
-    set(ENV{SOURCE_DATE_EPOCH} \"\${linked}\")
-endif()
+include(\"${RADIXO_CPACK_REPRODUCIBLE}\")
 ")
 
 # Values reach the NSIS script exactly as written here.
