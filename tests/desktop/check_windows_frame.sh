@@ -22,6 +22,7 @@
 # skip) where Wine or Xvfb is missing.
 set -eu
 program=$(realpath "$1") view=$(realpath "$2") work=$3 dpi=${4:-96}
+name=$(basename "$program")
 here=$(cd "$(dirname "$0")" && pwd)
 for tool in wine wineserver Xvfb; do
     if ! command -v "$tool" >/dev/null 2>&1; then
@@ -82,7 +83,7 @@ program_pid=$!
 
 # The program's visible top-level windows, one a line (shell_view list).
 windows() {
-    wine "$view" list radixo.exe 2>>"$work/shell_view.log" | tr -d '\r' >"$work/windows" || true
+    wine "$view" list "$name" 2>>"$work/shell_view.log" | tr -d '\r' >"$work/windows" || true
     cat "$work/windows"
 }
 field() { # <line> <name>: the value of name=... in a line of the listing, before its title

@@ -11,12 +11,15 @@
 #   version and publisher;
 # - the installed program, started from its Start menu entry, shows its
 #   main window and ends when closed with Alt+F4;
+# - the installed program's frame in Wine's desktop shell: one taskbar
+#   button "Radixo" for its tool window (check_windows_frame.sh, with the
+#   build's shell_view.exe);
 # - the uninstaller, run silently, removes all of it: afterwards the files
 #   under C:\ and the software keys of the registry are as they were before
 #   the installation.
-# Usage: check_windows_packages.sh <zip> <installer> <version> <publisher> <work dir>
+# Usage: check_windows_packages.sh <zip> <installer> <version> <publisher> <work dir> <shell_view.exe>
 set -eu
-zip=$(realpath "$1") installer=$(realpath "$2") version=$3 publisher=$4 work=$5
+zip=$(realpath "$1") installer=$(realpath "$2") version=$3 publisher=$4 work=$5 shell_view=$(realpath "$6")
 here=$(cd "$(dirname "$0")" && pwd)
 
 rm -rf "$work"
@@ -202,6 +205,13 @@ wineserver -k 2>/dev/null || true
 wait "$program_pid" 2>/dev/null || true
 program_pid=""
 wineserver -w
+
+# --- The installed program's frame --------------------------------------
+# In Wine's desktop shell, whose taskbar shows the buttons, in a Wine
+# prefix and on an X screen of the check's own.
+echo "The installed program's frame in Wine's desktop shell:"
+"$here/check_windows_frame.sh" "$dir/radixo.exe" "$shell_view" "$work/frame" ||
+    fail "the installed program's frame is not as designed (above)"
 
 # --- Uninstall ----------------------------------------------------------
 printf '%s\n' 'Uninstalling: C:\Program Files\Radixo\Uninstall.exe /S'
