@@ -17,10 +17,10 @@ namespace radixo {
 //   that was active last (the owned window, or a dialog open over it),
 //   which gets back the focus where it had it.
 // - Closed from there (the taskbar's Close), it closes the owned window;
-//   once the owned window is closed, however, it closes itself. It is the
-//   program's one primary window (the owned window, a secondary one, takes
-//   no part in it), so that the application's event loop ends then as it
-//   does when its last window closes.
+//   once the owned window is closed, however that came, it closes itself.
+//   It is the program's one primary window (Qt counts an owned window as
+//   a secondary one), so the application's event loop ends with it, as
+//   when the last window closes.
 // - Minimised from there, the owned window goes with it and comes back
 //   when it is restored.
 // Create it before the owned window is first shown; it is shown at once.
