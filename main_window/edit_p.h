@@ -15,7 +15,10 @@ namespace radixo {
 // a shortcut) or from code (setFocus()), its whole text is selected so that
 // typing replaces it; a mouse click places the caret as usual, and coming
 // back from another window or a context menu keeps the selection it had.
-// No length limit (Qt's default cuts at 32767 characters).
+// No length limit (Qt's default cuts at 32767 characters). A key held with
+// Alt alone (no Ctrl, no AltGr) types nothing; its shortcut, if it has one,
+// still works, and so do characters typed with AltGr, dead keys and input
+// methods.
 // A double-click first does what a line edit does (select a word), then
 // emits DblClick.
 class TEdit : public QLineEdit {

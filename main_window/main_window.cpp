@@ -1,5 +1,6 @@
 #include "main_window/main_window.h"
 
+#include "main_window/application_window_p.h"
 #include "main_window/button_p.h"
 #include "main_window/close_button_p.h"
 #include "main_window/design_font_p.h"
@@ -85,7 +86,18 @@ double WindowScale(const QWidget *window)
     return radixo::DesignScale(window->font(), window, window->style(), captions);
 }
 
-constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+// A caption bar with only a close box, and a fixed size.
+#ifdef Q_OS_WIN
+// On Windows a tool window, with the small caption bar: the taskbar and the
+// task switcher leave it out, and the program's entry there is its
+// ApplicationWindow.
+constexpr Qt::WindowType kFrameType = Qt::Tool;
+#else
+// Elsewhere an ordinary window: X11 taskbars leave out utility windows, so a
+// tool window would have no entry at all.
+constexpr Qt::WindowType kFrameType = Qt::Window;
+#endif
+constexpr Qt::WindowFlags kFrame = kFrameType | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                                    Qt::MSWindowsFixedSizeDialogHint;
 
@@ -151,7 +163,16 @@ const TForm1::NumberRow TForm1::kHex{&TForm1::Edit7, InputKind::Hexadecimal, &TF
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent, kFrame)
 {
+    // Closing the window ends the program, a tool window too (Qt leaves
+    // that to ordinary windows and dialogs).
+    setAttribute(Qt::WA_QuitOnClose);
     CreateControls();
+#ifdef Q_OS_WIN
+    // Where Windows' shell shows the windows (not on the offscreen platform
+    // of the tests).
+    if (QGuiApplication::platformName() == u"windows"_s)
+        applicationWindow_ = std::make_unique<radixo::ApplicationWindow>(this);
+#endif
     FormCreate();
 }
 

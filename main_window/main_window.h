@@ -6,7 +6,10 @@
 // on the user-interface thread. Creating a TForm1 builds every control, then
 // runs FormCreate, which shows the window; closing it (the close button, the
 // close box, Alt+F4, Alt+S, or S alone on a focused button) ends the
-// program's event loop.
+// program's event loop. On Windows the window is a tool window, which the
+// taskbar and the task switcher leave out; the program's entry there is a
+// window of no size titled with the application's name, which owns it
+// (application_window_p.h).
 //
 // What the handlers rely on from the controls:
 // - QLineEdit::setText() with a different text runs that edit's change
@@ -33,6 +36,7 @@
 
 #include <QWidget>
 
+#include <memory>
 #include <string_view>
 
 class QGroupBox;
@@ -43,6 +47,7 @@ class QRect;
 
 namespace radixo {
 
+class ApplicationWindow;
 class TPanel;
 
 // Installs Qt's own German texts (the edits' context menus and every other
@@ -181,4 +186,8 @@ private:
     // The factor for the designed places and sizes, worked out once by
     // CreateControls() before the first control is placed.
     double scale_ = 1.0;
+
+    // On Windows, where the window is a tool window, the program's window in
+    // the taskbar and the task switcher, which owns it; none elsewhere.
+    std::unique_ptr<radixo::ApplicationWindow> applicationWindow_;
 };

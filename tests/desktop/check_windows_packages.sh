@@ -14,6 +14,9 @@
 #   registry's 64-bit view, with every value that Windows reads;
 # - the installed program, started from its Start menu entry, shows its
 #   main window and ends when closed with Alt+F4;
+# - the installed program's frame in Wine's desktop shell: one taskbar
+#   button "Radixo" for its tool window (check_windows_frame.sh, with the
+#   build's shell_view.exe);
 # - run again while the program runs, as an update, the installer closes
 #   it and puts new files in place; run over a newer version it asks
 #   first (silently it goes on);
@@ -25,9 +28,9 @@
 #   box open, closes it and removes all of it: afterwards the files under
 #   C:\ and the software keys of the registry are as they were before the
 #   installation.
-# Usage: check_windows_packages.sh <zip> <installer> <version> <publisher> <work dir>
+# Usage: check_windows_packages.sh <zip> <installer> <version> <publisher> <work dir> <shell_view.exe>
 set -eu
-zip=$(realpath "$1") installer=$(realpath "$2") version=$3 publisher=$4 work=$5
+zip=$(realpath "$1") installer=$(realpath "$2") version=$3 publisher=$4 work=$5 shell_view=$(realpath "$6")
 here=$(cd "$(dirname "$0")" && pwd)
 
 rm -rf "$work"
@@ -341,6 +344,13 @@ if start_program program; then
     program_ended program Alt+F4
 fi
 stop_programs
+
+# --- The installed program's frame --------------------------------------
+# In Wine's desktop shell, whose taskbar shows the buttons, in a Wine
+# prefix and on an X screen of the check's own.
+echo "The installed program's frame in Wine's desktop shell:"
+"$here/check_windows_frame.sh" "$dir/radixo.exe" "$shell_view" "$work/frame" ||
+    fail "the installed program's frame is not as designed (above)"
 
 # --- Update while the program runs -------------------------------------
 # The installer closes it, removes the old installation and puts new

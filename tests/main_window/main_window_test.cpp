@@ -270,6 +270,10 @@ private slots:
     void aboutBox();
     void closing_data();
     void closing();
+    void keysWithAlt_data();
+    void keysWithAlt();
+    void composedCharactersType_data();
+    void composedCharactersType();
 
     void keyHidesTip_data();
     void keyHidesTip();
@@ -364,7 +368,14 @@ void MainWindowTest::startUp()
         QCOMPARE(noStop->focusPolicy(), Qt::NoFocus);
 
     // Fixed size, a close box and no minimise or maximise box; closing it
-    // ends the program's event loop.
+    // ends the program's event loop. A tool window on Windows, where the
+    // shell's taskbar leaves it out; elsewhere an ordinary window, which
+    // X11 taskbars list.
+#ifdef Q_OS_WIN
+    QCOMPARE(form_->windowType(), Qt::Tool);
+#else
+    QCOMPARE(form_->windowType(), Qt::Window);
+#endif
     QCOMPARE(form_->minimumSize(), form_->size());
     QCOMPARE(form_->maximumSize(), form_->size());
     QVERIFY(form_->windowFlags() & Qt::WindowCloseButtonHint);
@@ -1104,6 +1115,138 @@ void MainWindowTest::closing()
     QTimer::singleShot(0, form_.get(), press);
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!form_->isVisible());
+}
+
+void MainWindowTest::keysWithAlt_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("after");
+
+    const int alt = Qt::AltModifier;
+    // Windows reports AltGr as Ctrl+Alt until it has seen the AltGr key
+    // itself, then as the group switch; X11 reports no modifier at all.
+    const int altGr = Qt::ControlModifier | Qt::AltModifier;
+    QTest::newRow("Alt+D in the decimal input") << u"Edit1"_s << u"12"_s << int(Qt::Key_D) << alt << u"d"_s
+                                                << u"12"_s;
+    QTest::newRow("Alt+1 in the binary input") << u"Edit3"_s << u"101"_s << int(Qt::Key_1) << alt << u"1"_s
+                                               << u"101"_s;
+    QTest::newRow("Alt+7 in the octal input") << u"Edit5"_s << u"17"_s << int(Qt::Key_7) << alt << u"7"_s
+                                              << u"17"_s;
+    QTest::newRow("Alt+B, a hexadecimal digit, in the hexadecimal input")
+        << u"Edit7"_s << u"12"_s << int(Qt::Key_B) << alt << u"b"_s << u"12"_s;
+    QTest::newRow("Alt+X in the text input") << u"Edit9"_s << u"ab"_s << int(Qt::Key_X) << alt << u"x"_s
+                                             << u"ab"_s;
+    QTest::newRow("Alt+Shift+D in the text input")
+        << u"Edit9"_s << u"ab"_s << int(Qt::Key_D) << int(Qt::AltModifier | Qt::ShiftModifier) << u"D"_s
+        << u"ab"_s;
+    QTest::newRow("Alt with a key beyond ASCII in the text input")
+        << u"Edit9"_s << u"ab"_s << int(Qt::Key_Adiaeresis) << alt << u"\u00E4"_s << u"ab"_s;
+    QTest::newRow("AltGr+Q as Ctrl+Alt types @") << u"Edit9"_s << u"ab"_s << int(Qt::Key_Q) << altGr << u"@"_s
+                                                 << u"ab@"_s;
+    QTest::newRow("AltGr+E as Ctrl+Alt types the euro sign")
+        << u"Edit9"_s << QString() << int(Qt::Key_E) << altGr << u"\u20AC"_s << u"\u20AC"_s;
+    QTest::newRow("AltGr+7 as Ctrl+Alt types {") << u"Edit9"_s << QString() << int(Qt::Key_7) << altGr << u"{"_s
+                                                 << u"{"_s;
+    QTest::newRow("AltGr+sharp s as Ctrl+Alt types a backslash")
+        << u"Edit9"_s << QString() << int(Qt::Key_ssharp) << altGr << u"\\"_s << u"\\"_s;
+    QTest::newRow("AltGr+Q as the group switch types @")
+        << u"Edit9"_s << QString() << int(Qt::Key_Q) << int(Qt::GroupSwitchModifier) << u"@"_s << u"@"_s;
+    QTest::newRow("AltGr+Q with no modifier, as from X11, types @")
+        << u"Edit9"_s << QString() << int(Qt::Key_At) << int(Qt::NoModifier) << u"@"_s << u"@"_s;
+    QTest::newRow("Ctrl+Alt+2 as AltGr types a digit into a number input")
+        << u"Edit1"_s << u"1"_s << int(Qt::Key_2) << altGr << u"2"_s << u"12"_s;
+    // Where Alt+Backspace is the platform's undo (Windows), it still undoes.
+    if (QKeySequence::keyBindings(QKeySequence::Undo).contains(QKeySequence(Qt::ALT | Qt::Key_Backspace))) {
+        QTest::newRow("Alt+Backspace still undoes the typing") << u"Edit9"_s << u"ab"_s << int(Qt::Key_Backspace)
+                                                               << alt << u"\b"_s << QString();
+    }
+}
+
+// A key with Alt alone held is a mnemonic or a menu key, never text: the
+// input keeps its text, and the status line what it said. AltGr still
+// types.
+void MainWindowTest::keysWithAlt()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, before);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    QFETCH(QString, after);
+
+    auto *edit = Control<QLineEdit>(input);
+    edit->setFocus();
+    QTest::keyClicks(edit, before);
+    QCOMPARE(edit->text(), before);
+    const QString status = form_->Panel1->text();
+    const QString decimal = form_->Edit2->text();
+
+    QTest::sendKeyEvent(QTest::Click, edit, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
+
+    QVERIFY(form_->isVisible());
+    QCOMPARE(edit->text(), after);
+    if (after == before) {
+        QCOMPARE(form_->Panel1->text(), status);
+        QCOMPARE(form_->Edit2->text(), decimal);
+    } else if (after.isEmpty()) {
+        return; // an emptied input leaves the results as they were
+    } else if (input == u"Edit9") {
+        QCOMPARE(form_->Edit10->text(), after);
+    } else {
+        QCOMPARE(form_->Edit2->text(), after);
+    }
+}
+
+void MainWindowTest::composedCharactersType_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("an input method's commit string") << u"Edit9"_s << u"commit"_s << u"a\u00E9"_s;
+    QTest::newRow("dead acute, then e, through an input method") << u"Edit9"_s << u"dead key"_s
+                                                                 << u"a\u00E9"_s;
+    QTest::newRow("a compose sequence delivered as one character") << u"Edit9"_s << u"compose"_s
+                                                                   << u"a\u00E9"_s;
+    QTest::newRow("an input method's digit in the decimal input") << u"Edit1"_s << u"digit"_s << u"15"_s;
+}
+
+// Characters that an input method, a dead key or a compose sequence makes
+// are typed as they come.
+void MainWindowTest::composedCharactersType()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, how);
+    QFETCH(QString, after);
+
+    auto *edit = Control<QLineEdit>(input);
+    edit->setFocus();
+    QTest::keyClicks(edit, input == u"Edit9" ? u"a"_s : u"1"_s);
+
+    const auto commit = [edit](const QString &preedit, const QString &committed) {
+        QInputMethodEvent event(preedit, {});
+        if (!committed.isEmpty())
+            event.setCommitString(committed);
+        QApplication::sendEvent(edit, &event);
+    };
+    if (how == u"commit") {
+        commit(QString(), u"\u00E9"_s);
+    } else if (how == u"dead key") {
+        commit(u"\u00B4"_s, QString());
+        commit(QString(), u"\u00E9"_s);
+    } else if (how == u"compose") {
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_Multi_key, QString(), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, u"\u00E9"_s, Qt::NoModifier);
+    } else {
+        commit(QString(), u"5"_s);
+    }
+
+    QCOMPARE(edit->text(), after);
+    QCOMPARE(input == u"Edit9" ? form_->Edit10->text() : form_->Edit2->text(), after);
 }
 
 namespace {

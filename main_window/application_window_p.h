@@ -1,0 +1,40 @@
+// The program's own window in the taskbar and the task switcher, for a main
+// window that the shell leaves out there. Private to main_window/.
+#pragma once
+
+#include <QPointer>
+#include <QWindow>
+
+class QWidget;
+
+namespace radixo {
+
+// A window of no size, titled with the application's name and carrying the
+// application's icon, that owns a tool window: Windows gives a button in
+// the taskbar and an entry in Alt+Tab to this window (visible, owned by
+// none, no tool window) and none to the window it owns.
+// - Activated from there, it hands the activation on to the window it owns
+//   that was active last (the owned window, or a dialog open over it),
+//   which gets back the focus where it had it.
+// - Closed from there (the taskbar's Close), it closes the owned window;
+//   once the owned window is closed, however that came, it closes itself.
+//   It is the program's one primary window (Qt counts an owned window as
+//   a secondary one), so the application's event loop ends with it, as
+//   when the last window closes.
+// - Minimised from there, the owned window goes with it and comes back
+//   when it is restored.
+// Create it before the owned window is first shown; it is shown at once.
+class ApplicationWindow : public QWindow {
+public:
+    explicit ApplicationWindow(QWidget *owned);
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QPointer<QWindow> owned_; // the owned window's QWindow
+    QPointer<QWindow> lastActive_; // of the windows it owns, the one active last
+};
+
+} // namespace radixo

@@ -1,0 +1,189 @@
+#!/bin/sh
+# Checks the program's frame as Windows' shell meets it, under Wine, in a
+# Wine prefix of its own under <work dir>, in Wine's virtual desktop with a
+# taskbar ("shell") on a virtual X screen:
+# - the shell gives exactly one of the program's windows a taskbar button
+#   and an Alt+Tab entry (a visible window that is owned by none and is no
+#   tool window, or one marked as an application window): the window titled
+#   "Radixo", of no size (its icon is the window tests' business: Wine
+#   answers no other program's question for a window's icon);
+# - the window titled "Radixo  V1.4 from 25.05.1999" is a tool window owned
+#   by it, with a caption and a system menu (its close box), neither
+#   resizable nor minimisable nor maximisable;
+# - choosing the button while another program is in front, as the taskbar
+#   and Alt+Tab do, brings the tool window to the front with the keyboard
+#   focus; minimising it hides the tool window, restoring it brings the tool
+#   window back;
+# - closing it (WM_CLOSE, as the taskbar's Close) ends the program, with
+#   exit status 0.
+# Usage: check_windows_frame.sh <radixo.exe> <shell_view.exe> <work dir> [<dots per inch>]
+# With RADIXO_FRAME_SCREENSHOT=<file.png> (and ImageMagick's import) it
+# leaves a picture of the screen once the window is there. Exits 77 (a
+# skip) where Wine or Xvfb is missing.
+set -eu
+program=$(realpath "$1") view=$(realpath "$2") work=$3 dpi=${4:-96}
+name=$(basename "$program")
+here=$(cd "$(dirname "$0")" && pwd)
+for tool in wine wineserver Xvfb; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "Skipped: $tool is missing (Debian: wine, xvfb)"
+        exit 77
+    fi
+done
+
+rm -rf "$work"
+mkdir -p "$work"
+work=$(realpath "$work")
+failed=0
+fail() { printf 'FAIL: %s\n' "$*"; failed=1; }
+
+xvfb_pid=""
+WINEPREFIX=$work/wine
+WINEDEBUG=-all
+WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
+cleanup() {
+    wineserver -k 2>/dev/null || true
+    [ -z "$xvfb_pid" ] || { kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; }
+}
+trap cleanup EXIT
+
+. "$here/../virtual_screen.sh"
+start_virtual_screen "$work" 1024x768
+DISPLAY=$display
+export DISPLAY
+
+# Waits for a condition, <tries> times 0.2 seconds at most.
+await() { # <tries> <condition>
+    tries=0
+    until eval "$2"; do
+        tries=$((tries + 1))
+        [ "$tries" -lt "$1" ] || return 1
+        sleep 0.2
+    done
+}
+
+wine wineboot --init >"$work/wineboot.log" 2>&1
+wineserver -w
+# Wine's own fonts (Debian: fonts-wine), as a Windows has its own.
+if [ -d /usr/share/wine/fonts ]; then
+    cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+fi
+# Every program in the virtual desktop "shell", which has a taskbar, of the
+# X screen's size; the screen's density.
+wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d shell /f >/dev/null 2>&1
+wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v shell /d 1024x768 /f >/dev/null 2>&1
+wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+wineserver -w
+
+(status=0
+ wine "$program" >"$work/program.log" 2>&1 || status=$?
+ echo "$status" >"$work/program.status") &
+program_pid=$!
+
+# The program's visible top-level windows, one a line (shell_view list).
+windows() {
+    wine "$view" list "$name" 2>>"$work/shell_view.log" | tr -d '\r' >"$work/windows" || true
+    cat "$work/windows"
+}
+field() { # <line> <name>: the value of name=... in a line of the listing, before its title
+    printf ' %s\n' "${1%% title=*}" | sed -n "s/.* $2=\\([^ ]*\\).*/\\1/p"
+}
+title_of() { printf '%s\n' "$1" | sed -n 's/.* title=//p'; }
+line_titled() { # <title>
+    windows | while IFS= read -r line; do
+        [ "$(title_of "$line")" != "$1" ] || { printf '%s\n' "$line"; break; }
+    done
+}
+caption='Radixo  V1.4 from 25.05.1999'
+
+if ! await 150 '[ -n "$(line_titled "$caption")" ]'; then
+    fail "the program showed no window titled \"$caption\"; it says:"
+    cat "$work/program.log"
+    exit 1
+fi
+if [ -n "${RADIXO_FRAME_SCREENSHOT:-}" ] && command -v import >/dev/null 2>&1; then
+    sleep 2 # the taskbar takes the title
+    import -window root "$RADIXO_FRAME_SCREENSHOT"
+fi
+
+echo "The program's visible windows, as the shell sees them:"
+windows | sed 's/^/    /'
+WS_EX_TOOLWINDOW=$((0x80)) WS_EX_APPWINDOW=$((0x40000))
+WS_CAPTION=$((0xC00000)) WS_SYSMENU=$((0x80000)) WS_THICKFRAME=$((0x40000))
+WS_MINIMIZEBOX=$((0x20000)) WS_MAXIMIZEBOX=$((0x10000))
+buttons=""
+while IFS= read -r line; do
+    ex=$(($(field "$line" exstyle)))
+    if [ $((ex & WS_EX_APPWINDOW)) -ne 0 ] ||
+       { [ "$(($(field "$line" owner)))" -eq 0 ] && [ $((ex & WS_EX_TOOLWINDOW)) -eq 0 ]; }; then
+        buttons="$buttons$line
+"
+    fi
+done <"$work/windows"
+count=$(printf '%s' "$buttons" | grep -c . || true)
+button=$(printf '%s' "$buttons" | head -n 1)
+owner=""
+if [ "$count" -ne 1 ]; then
+    fail "the shell gives $count of the program's windows a taskbar button, not one"
+elif [ "$(title_of "$button")" != Radixo ]; then
+    fail "the taskbar button reads \"$(title_of "$button")\", not \"Radixo\""
+else
+    owner=$(field "$button" window)
+    [ "$(field "$button" size)" = 0x0 ] ||
+        fail "the window \"Radixo\" takes room on the screen: $(field "$button" size)"
+fi
+
+main=$(grep -F " title=$caption" "$work/windows" | head -n 1)
+window=$(field "$main" window)
+ex=$(($(field "$main" exstyle))) style=$(($(field "$main" style)))
+[ $((ex & WS_EX_TOOLWINDOW)) -ne 0 ] || fail "the window \"$caption\" is no tool window"
+[ -z "$owner" ] || [ "$(field "$main" owner)" = "$owner" ] ||
+    fail "the window \"$caption\" is owned by $(field "$main" owner), not by the window \"Radixo\" ($owner)"
+[ $((style & WS_CAPTION)) -eq "$WS_CAPTION" ] || fail "the window \"$caption\" has no caption bar"
+[ $((style & WS_SYSMENU)) -ne 0 ] || fail "the window \"$caption\" has no close box"
+[ $((style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX))) -eq 0 ] ||
+    fail "the window \"$caption\" can be resized, minimised or maximised (style $(field "$main" style))"
+
+# Choosing the taskbar button (or the Alt+Tab entry) while another program
+# is in front: the tool window comes to the front with the keyboard focus.
+switch_to_owner() { # <what it follows>
+    switched=$(wine "$view" switch "$owner" 2>>"$work/shell_view.log" | tr -d '\r')
+    echo "Chose the taskbar button $1: $switched"
+    [ "$(field "$switched" away)" != "$window" ] ||
+        fail "the window \"$caption\" stayed in front of another program's"
+    for what in foreground active focus; do
+        [ "$(field "$switched" "$what")" = "$window" ] ||
+            fail "choosing the taskbar button $1: the $what window is $(field "$switched" "$what"), not \"$caption\" ($window)"
+    done
+}
+if [ -n "$owner" ]; then
+    switch_to_owner "with another program in front"
+
+    # Minimised from the taskbar, the tool window goes with the button's
+    # window, and comes back with it.
+    wine "$view" send "$owner" minimize
+    await 50 '[ -z "$(line_titled "$caption")" ]' ||
+        fail "minimised from the taskbar, the window \"$caption\" stays on the screen"
+    grep -q "^window=$owner .*iconic=1" "$work/windows" ||
+        fail "minimised from the taskbar, the window \"Radixo\" is not minimised"
+    wine "$view" send "$owner" restore
+    await 50 '[ -n "$(line_titled "$caption")" ]' ||
+        fail "restored from the taskbar, the window \"$caption\" does not come back"
+    switch_to_owner "once restored"
+
+    # The taskbar's Close ends the program.
+    wine "$view" send "$owner" close
+    if await 50 '[ -s "$work/program.status" ]'; then
+        status=$(cat "$work/program.status")
+        [ "$status" -eq 0 ] || fail "closed from the taskbar, the program exited with status $status"
+        echo "Closed from the taskbar, the program ended."
+    else
+        fail "closed from the taskbar (WM_CLOSE to the window \"Radixo\"), the program goes on"
+    fi
+fi
+wineserver -k 2>/dev/null || true
+wait "$program_pid" 2>/dev/null || true
+
+[ "$failed" -ne 0 ] || echo "One taskbar button \"Radixo\" for the tool window \"$caption\"; it activates, minimises, restores and closes the program."
+exit "$failed"
