@@ -2,6 +2,7 @@
 
 #include "conversion/conversion.h"
 #include "results/status_texts.h"
+#include "results/utf8.h"
 
 #include <array>
 #include <cstdint>
@@ -66,53 +67,6 @@ void AppendEightBit(std::string &out, std::string_view eightBit)
         AppendUtf8(out, CodeToUnicode(static_cast<std::uint8_t>(c)));
 }
 
-// Reads the character that starts at text[at] and moves `at` past it; or
-// nothing for a sequence that is not well-formed UTF-8 (a stray or missing
-// continuation byte, an overlong form, a surrogate, beyond U+10FFFF).
-std::optional<char32_t> NextCharacter(std::string_view text, std::size_t &at)
-{
-    const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
-    const std::uint8_t lead = byte(at);
-    if (lead < 0x80) {
-        ++at;
-        return lead;
-    }
-    std::size_t length = 0;
-    char32_t ch = 0;
-    std::uint8_t low = 0x80; // the second byte's range, narrower after some leads
-    std::uint8_t high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        ch = lead & 0x1Fu;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        ch = lead & 0x0Fu;
-        if (lead == 0xE0)
-            low = 0xA0; // no overlong forms
-        if (lead == 0xED)
-            high = 0x9F; // no surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        ch = lead & 0x07u;
-        if (lead == 0xF0)
-            low = 0x90;
-        if (lead == 0xF4)
-            high = 0x8F; // up to U+10FFFF
-    } else {
-        return std::nullopt;
-    }
-    if (text.size() - at < length)
-        return std::nullopt;
-    for (std::size_t i = 1; i < length; ++i) {
-        const std::uint8_t b = byte(at + i);
-        if (b < (i == 1 ? low : 0x80) || b > (i == 1 ? high : 0xBF))
-            return std::nullopt;
-        ch = (ch << 6) | (b & 0x3Fu);
-    }
-    at += length;
-    return ch;
-}
-
 // The text's length as the window's text input counts it, in UTF-16 code
 // units: one for each character, two for one beyond U+FFFF. Only ever
 // compared with the limit, so bytes that are no well-formed UTF-8 (which
@@ -137,13 +91,14 @@ std::optional<std::string> EightBitCodes(std::string_view text)
     std::string codes;
     codes.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {
-        const std::optional<char32_t> ch = NextCharacter(text, at);
-        if (!ch)
+        const utf8::Decoded decoded = utf8::DecodeFirst(text.substr(at));
+        if (!decoded.valid)
             return std::nullopt;
-        const std::optional<std::uint8_t> code = UnicodeToCode(*ch);
+        const std::optional<std::uint8_t> code = UnicodeToCode(decoded.ch);
         if (!code)
             return std::nullopt;
         codes.push_back(static_cast<char>(*code));
+        at += decoded.length;
     }
     return codes;
 }
@@ -236,7 +191,7 @@ void ShowText(std::string_view input, Shown &shown)
     const std::size_t longest = LongestInput(InputKind::Text);
     // No character takes more than 3 bytes per UTF-16 code unit: only a text
     // of up to three times the limit needs counting.
-    if (input.size() > longest && (input.size() > 3 * longest || Utf16Length(input) > longest))
+    if (input.size() > longest && (input.size() > kRefusedBeyond || Utf16Length(input) > longest))
         return Refuse(shown, status::kTextTooLong);
     try {
         const std::optional<std::string> codes = EightBitCodes(input);

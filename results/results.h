@@ -31,6 +31,13 @@ constexpr std::size_t LongestInput(InputKind kind)
     return 10000;
 }
 
+// Every input longer than this many bytes, of any kind, is refused on its
+// length alone, the same whatever its bytes are: a number is longer than
+// its base reads, a text holds more than LongestInput(Text) characters
+// even at three bytes each. A stream may therefore keep only the first
+// kRefusedBeyond + 1 bytes of a line.
+inline constexpr std::size_t kRefusedBeyond = 3 * LongestInput(InputKind::Text);
+
 struct Shown {
     enum class Outcome {
         Unchanged, // the input is empty: the window changes nothing
