@@ -5,6 +5,7 @@
 #include "results/results.h"
 #include "results/status_texts.h"
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <new>
@@ -193,11 +194,19 @@ private:
 
 // Converts every line of standard input, the last one also without a line
 // end; a carriage return before the line end is dropped. False when the
-// input could not be read.
+// input could not be read. Of a line longer than any input that can be
+// converted only its start is kept, which is refused as the whole line
+// would be and names it alike: input without a line end, however long,
+// takes no more memory than that.
 bool ConvertLines(Converter &converter, Buffered &output, Buffered &error)
 {
+    // One byte over the refusal's length, and one more for a dropped CR.
+    constexpr std::size_t kKept = kRefusedBeyond + 2;
     std::string chunk(1 << 16, '\0');
     std::string carried; // the start of a line that the next chunk ends
+    const auto carry = [&](std::string_view piece) {
+        carried.append(piece.substr(0, kKept - std::min(kKept, carried.size())));
+    };
     bool failed = false;
     const auto convertLine = [&](std::string_view line) {
         if (!line.empty() && line.back() == '\r')
@@ -215,13 +224,13 @@ bool ConvertLines(Converter &converter, Buffered &output, Buffered &error)
             if (carried.empty()) {
                 convertLine(data.substr(0, end));
             } else {
-                carried.append(data.substr(0, end));
+                carry(data.substr(0, end));
                 convertLine(carried);
                 carried.clear();
             }
             data.remove_prefix(end + 1);
         }
-        carried.append(data);
+        carry(data);
     }
     if (!carried.empty() && !output.Failed())
         convertLine(carried);

@@ -1,6 +1,7 @@
 #include "cli/report.h"
 
 #include "results/status_texts.h"
+#include "results/utf8.h"
 
 #include <array>
 
@@ -9,58 +10,6 @@ namespace radixo::cli {
 namespace {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD"; // U+FFFD
-
-// One character of UTF-8 at the start of text (not empty): its code point
-// and length, or, for an ill-formed sequence, valid = false and the length
-// of its maximal part that could begin a character (at least one byte).
-struct Decoded {
-    char32_t ch = 0;
-    std::size_t length = 1;
-    bool valid = false;
-};
-
-Decoded DecodeOne(std::string_view text)
-{
-    const auto lead = static_cast<unsigned char>(text[0]);
-    if (lead < 0x80)
-        return {lead, 1, true};
-    std::size_t following = 0;
-    char32_t ch = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        following = 1;
-        ch = lead & 0x1Fu;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        following = 2;
-        ch = lead & 0x0Fu;
-        if (lead == 0xE0)
-            low = 0xA0; // no overlong form
-        if (lead == 0xED)
-            high = 0x9F; // no surrogate
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        following = 3;
-        ch = lead & 0x07u;
-        if (lead == 0xF0)
-            low = 0x90; // no overlong form
-        if (lead == 0xF4)
-            high = 0x8F; // nothing above U+10FFFF
-    } else {
-        return {};
-    }
-    std::size_t length = 1;
-    for (std::size_t k = 0; k < following; ++k, ++length) {
-        if (length >= text.size())
-            return {0, length, false};
-        const auto byte = static_cast<unsigned char>(text[length]);
-        if (byte < low || byte > high)
-            return {0, length, false};
-        ch = (ch << 6) | (byte & 0x3Fu);
-        low = 0x80;
-        high = 0xBF;
-    }
-    return {ch, length, true};
-}
 
 // C0, DEL and C1: characters that a terminal may take as a command.
 bool IsControl(char32_t ch)
@@ -100,7 +49,7 @@ void AppendJsonString(std::string &out, std::string_view text)
             text.remove_prefix(1);
             continue;
         }
-        const Decoded decoded = DecodeOne(text);
+        const utf8::Decoded decoded = utf8::DecodeFirst(text);
         if (!decoded.valid)
             out += kReplacement;
         else if (decoded.ch <= 0x9F)
@@ -135,6 +84,28 @@ std::string_view StatusOf(const Shown &shown)
     return shown.outcome == Shown::Outcome::Unchanged ? status::kWelcome : shown.status;
 }
 
+// text (valid UTF-8, as the rule gives it) with its control characters as
+// \u00XX: a line end in a text cannot break the five lines apart, nor an
+// escape sequence reach the terminal.
+void AppendShowable(std::string &out, std::string_view text)
+{
+    while (!text.empty()) {
+        std::size_t plain = 0; // printable ASCII, as digits and names are
+        while (plain < text.size() && text[plain] >= 0x20 && text[plain] < 0x7F)
+            ++plain;
+        out.append(text.substr(0, plain));
+        text.remove_prefix(plain);
+        if (text.empty())
+            break;
+        const utf8::Decoded decoded = utf8::DecodeFirst(text);
+        if (decoded.valid && IsControl(decoded.ch))
+            AppendEscapedCode(out, static_cast<unsigned>(decoded.ch));
+        else
+            out.append(text.substr(0, decoded.length));
+        text.remove_prefix(decoded.length);
+    }
+}
+
 } // namespace
 
 void AppendValidUtf8(std::string &out, std::string_view text)
@@ -147,7 +118,7 @@ void AppendValidUtf8(std::string &out, std::string_view text)
         text.remove_prefix(ascii);
         if (text.empty())
             break;
-        const Decoded decoded = DecodeOne(text);
+        const utf8::Decoded decoded = utf8::DecodeFirst(text);
         out.append(decoded.valid ? text.substr(0, decoded.length) : kReplacement);
         text.remove_prefix(decoded.length);
     }
@@ -160,7 +131,7 @@ void AppendPlain(std::string &out, const Shown &shown)
         out += field.name;
         if (!text.empty()) {
             out.append(kResultColumn - field.name.size(), ' ');
-            out += text; // the rule's texts are UTF-8 already
+            AppendShowable(out, text);
         }
         out += '\n';
     }
@@ -190,7 +161,7 @@ void AppendNamed(std::string &out, std::string_view value)
 {
     std::size_t characters = 0;
     for (; !value.empty() && characters < kNamedCharacters; ++characters) {
-        const Decoded decoded = DecodeOne(value);
+        const utf8::Decoded decoded = utf8::DecodeFirst(value);
         if (!decoded.valid)
             out += kReplacement;
         else if (IsControl(decoded.ch))

@@ -14,7 +14,8 @@
 namespace radixo::cli {
 
 // The five result lines of a value, "decimal      65" and so on, the names
-// in one column; a field that is empty gives its name alone.
+// in one column; a field that is empty gives its name alone. A control
+// character (C0, DEL, C1) is written as \u00XX, as in JSON.
 void AppendPlain(std::string &out, const Shown &shown);
 
 // {"value": V, "decimal": ..., "ascii": ..., "status": S} for a value shown,

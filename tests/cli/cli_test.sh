@@ -3,11 +3,12 @@
 # arguments, its standard input, its JSON, its exit status, values that are
 # not UTF-8 and a line of 10 MB. Every case compares standard output,
 # standard error and the exit status byte for byte.
-# Usage: cli_test.sh <group> <program> <version> <work dir>
+# Usage: cli_test.sh <group> <program> <version> <work dir> [native]
 # <program> may be a wrapper that starts the program under an emulator
-# (Wine for the Windows build).
+# (Wine for the Windows build); "native" says it does not, so that the
+# program's memory can be limited (an emulator needs more of its own).
 set -u
-group=$1 program=$2 version=$3 work=$4
+group=$1 program=$2 version=$3 work=$4 native=${5:-}
 rm -rf "$work"
 mkdir -p "$work"
 failed=0
@@ -69,6 +70,10 @@ arguments)
     check text_after_double_dash 0 'decimal      45.53.\nbinary       00101101.00110101.\noctal        55.65.\nhexadecimal  2D.35.\nascii        -5\n' '' '' --text -- -5
     check text_in_windows_1252 0 'decimal      233.128.\nbinary       11101001.10000000.\noctal        351.200.\nhexadecimal  E9.80.\nascii        \303\251\342\202\254\n' '' '' --text "$(printf '\303\251\342\202\254')"
     check options_after_values 0 "$j65" '' '' 65 --json
+    # Control characters come out escaped: five lines a value, and no
+    # escape sequence reaches the terminal.
+    check controls_escaped_in_a_text 0 'decimal      97.27.91.50.74.10.98.\nbinary       01100001.00011011.01011011.00110010.01001010.00001010.01100010.\noctal        141.33.133.62.112.12.142.\nhexadecimal  61.1B.5B.32.4A.A.62.\nascii        a\\u001b[2J\\u000ab\n' '' '' --text "$(printf 'a\033[2J\nb')"
+    check controls_escaped_as_characters 0 'decimal      157\nbinary       10011101\noctal        235\nhexadecimal  9D\nascii        \\u009d\n\ndecimal      127\nbinary       01111111\noctal        177\nhexadecimal  7F\nascii        \\u007f\n' '' '' 157 127
     ;;
 standard_input)
     check crlf_empty_line_and_last_line_without_lf 0 "$v65\n$empty\n$v7" '' '65\r\n\n7'
@@ -111,6 +116,20 @@ long_line)
     check ten_megabytes_of_digits 1 "$v65" "radixo-convert: $ones...:$wrong\n" "@$work/digits"
     check ten_megabytes_of_text 1 'decimal      54.53.\nbinary       00110110.00110101.\noctal        66.65.\nhexadecimal  36.35.\nascii        65\n' \
         "radixo-convert: $ones...: This text is too long: at most 10000 characters can be converted.\n" "@$work/digits" --text
+    # A line of 300 MB takes no more memory than its start: the program
+    # answers it, and the line after it, within 100 MB.
+    if [ "$native" = native ]; then
+        { head -c 314572800 /dev/zero | tr '\0' 1; printf '\n65\n'; } |
+            (ulimit -v 100000 && "$program") >"$work/out" 2>"$work/err"
+        status=$?
+        printf "$v65" >"$work/want.out"
+        printf "radixo-convert: $ones...:$wrong\n" >"$work/want.err"
+        if [ "$status" -ne 1 ] || ! cmp -s "$work/want.out" "$work/out" || ! cmp -s "$work/want.err" "$work/err"; then
+            echo "FAIL three_hundred_megabytes_in_little_memory: exit status $status, it says:"
+            head -c 300 "$work/err"
+            failed=1
+        fi
+    fi
     ;;
 *)
     echo "no group $group"
