@@ -31,7 +31,7 @@ sys.stdout.write("".join(r.choice("123456789") + "".join(r.choice(digits) for _ 
 python='import sys; sys.set_int_max_str_digits(0); [print(n, format(n, "b"), format(n, "o"), format(n, "X")) for n in map(int, sys.stdin)]'
 python_write='import sys; sys.set_int_max_str_digits(0); w = sys.stdout.write; [w(f"{n} {n:b} {n:o} {n:X}\n") for n in map(int, sys.stdin)]'
 
-seconds() { # <input> <command ...>: wall-clock seconds of one run
+seconds() { # <input> <command ...>: the wall-clock milliseconds of one run
     input=$1
     shift
     start=$(date +%s%N)
@@ -39,22 +39,21 @@ seconds() { # <input> <command ...>: wall-clock seconds of one run
     end=$(date +%s%N)
     echo $(( (end - start) / 1000000 ))
 }
-best() { # <input> <command ...>: the best of three rounds, in milliseconds
-    b=""
-    for round in 1 2 3; do
-        t=$(seconds "$@")
-        if [ -z "$b" ] || [ "$t" -lt "$b" ]; then b=$t; fi
-    done
-    echo "$b"
+lower() { # <best so far or ""> <time>
+    if [ -z "$1" ] || [ "$2" -lt "$1" ]; then echo "$2"; else echo "$1"; fi
 }
 
-# Alternate, so that both see the machine in the same state.
-convert_short=$(best "$work/short" "$program")
-python_short=$(best "$work/short" python3 -c "$python")
-write_short=$(best "$work/short" python3 -c "$python_write")
-convert_long=$(best "$work/long" "$program")
-python_long=$(best "$work/long" python3 -c "$python")
-write_long=$(best "$work/long" python3 -c "$python_write")
+# Three rounds, each running every command once in turn, so that all of
+# them see the machine in the same states; each command's best round counts.
+convert_short="" python_short="" write_short="" convert_long="" python_long="" write_long=""
+for round in 1 2 3; do
+    convert_short=$(lower "$convert_short" "$(seconds "$work/short" "$program")")
+    python_short=$(lower "$python_short" "$(seconds "$work/short" python3 -c "$python")")
+    write_short=$(lower "$write_short" "$(seconds "$work/short" python3 -c "$python_write")")
+    convert_long=$(lower "$convert_long" "$(seconds "$work/long" "$program")")
+    python_long=$(lower "$python_long" "$(seconds "$work/long" python3 -c "$python")")
+    write_long=$(lower "$write_long" "$(seconds "$work/long" python3 -c "$python_write")")
+done
 
 awk -v c="$convert_short" -v p="$python_short" -v w="$write_short" \
     -v cl="$convert_long" -v pl="$python_long" -v wl="$write_long" 'BEGIN {
