@@ -4,10 +4,10 @@
 # is installed, a real one stopped with SIGSTOP. Each time, whether
 # QT_QPA_PLATFORM names Wayland or the session does, the program must give
 # up within its short wait, say so in one line on stderr and exit with
-# code 1. A weston that runs must be let through.
-# Usage: stopped_compositor.sh <program> <silent_compositor> <work dir>
+# code 1. A weston that runs must be let through to Qt.
+# Usage: stopped_compositor.sh <program> <silent_compositor> <compositor_answers> <work dir>
 set -eu
-program=$1 fake=$2 work=$3
+program=$1 fake=$2 answers=$3 work=$4
 
 rm -rf "$work"
 mkdir -p "$work/runtime"
@@ -45,6 +45,18 @@ run() {
 }
 
 failed=0
+# check <what> <expected stderr>: the run's outcome.
+check() {
+    if [ "$status" -ne 1 ] || [ "$(cat "$work/err")" != "$2" ] || [ -s "$work/out" ]; then
+        echo "FAIL: $1: exit $status, stderr:"
+        cat "$work/err"
+        echo "expected exit 1 and: $2"
+        failed=1
+    else
+        echo "ok: $1: $2"
+    fi
+}
+
 # expect_refusal <what> <NAME=VALUE>...
 expect_refusal() {
     what=$1
@@ -58,6 +70,24 @@ expect_refusal() {
     else
         echo "ok: $what: $(cat "$work/err")"
     fi
+}
+
+# expect_let_through <what> <NAME=VALUE>...: the guard lets Qt start. Qt
+# then shows the window until timeout(1) ends it (exit 124), or, without
+# its Wayland platform (Debian: qt6-wayland), finds none it can open, which
+# the program reports in its own line, naming the variables it ran with.
+expect_let_through() {
+    what=$1
+    shift
+    limit=10
+    run "$@"
+    limit=60
+    if [ "$status" -eq 124 ] && ! grep -q '^radixo: ' "$work/err" && [ ! -s "$work/out" ]; then
+        echo "ok: $what: a window until the timeout"
+        return
+    fi
+    check "$what" "$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" sh -c \
+        'echo "radixo: could not open the display (QT_QPA_PLATFORM=${QT_QPA_PLATFORM-}, WAYLAND_DISPLAY=${WAYLAND_DISPLAY-}, DISPLAY=${DISPLAY-}); start it in a graphical session"')"
 }
 
 "$fake" "$work/runtime/wayland-0" >"$work/fake.out" 2>&1 &
@@ -78,25 +108,14 @@ if command -v weston >/dev/null 2>&1; then
         >"$work/weston.log" 2>&1 &
     weston_pid=$!
     pids="$pids $weston_pid"
-    wait_for "$work/weston/radixo" || { echo "FAIL: weston did not start:"; cat "$work/weston.log"; exit 1; }
-    # Running, it answers, and the program goes on to Qt: a window on it
-    # until timeout(1) ends it, longer than the program's wait, or where Qt
-    # has no Wayland platform, Qt's own failure.
-    limit=10
-    run QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$work/weston/radixo"
-    limit=60
-    if grep -q 'no display answers' "$work/err"; then
-        echo "FAIL: a running weston was taken for a stopped one:"
-        cat "$work/err"
-        failed=1
-    else
-        echo "ok: a running weston is let through (exit $status)"
-    fi
+    # Until weston has started, it takes connections and answers none.
+    "$answers" "$work/weston/radixo" 60 || { echo "FAIL: weston did not start:"; cat "$work/weston.log"; exit 1; }
+    expect_let_through "a running weston" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$work/weston/radixo"
     kill -STOP "$weston_pid"
     expect_refusal "a stopped weston" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$work/weston/radixo"
     expect_refusal "a stopped weston, the session's" WAYLAND_DISPLAY="$work/weston/radixo"
 else
-    echo "weston is not installed (Debian: weston): a stopped compositor of its own not tried."
+    echo "weston is not installed (Debian: weston): a compositor of its own not tried."
     [ "$failed" -ne 0 ] || exit 77
 fi
 exit "$failed"
