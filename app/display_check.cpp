@@ -69,10 +69,16 @@ std::vector<std::string> PlatformsTried()
 // the answer forever.
 constexpr std::chrono::seconds kAnswerTimeout{5};
 
-// True when the X server at DISPLAY completes the connection setup within
+enum class Server {
+    Answers,
+    Absent, // no socket, or it refuses or closes the connection: Qt fails at once
+    Silent, // takes the connection and does not answer: Qt would wait forever
+};
+
+// Whether the X server at DISPLAY completes the connection setup within
 // the timeout. On a timeout the connecting thread is left behind: the
 // program exits right after.
-bool XServerAnswers()
+Server XServerAnswer()
 {
     auto answered = std::make_shared<std::promise<bool>>();
     std::future<bool> answer = answered->get_future();
@@ -82,7 +88,9 @@ bool XServerAnswers()
         xcb_disconnect(connection);
         answered->set_value(ok);
     }).detach();
-    return answer.wait_for(kAnswerTimeout) == std::future_status::ready && answer.get();
+    if (answer.wait_for(kAnswerTimeout) != std::future_status::ready)
+        return Server::Silent;
+    return answer.get() ? Server::Answers : Server::Absent;
 }
 
 // The compositor's display name as the Wayland client library reads it.
@@ -91,12 +99,6 @@ const char *WaylandDisplay()
     const char *name = Value("WAYLAND_DISPLAY");
     return name != nullptr ? name : "wayland-0";
 }
-
-enum class Compositor {
-    Answers,
-    Absent, // no socket, or it refuses or closes the connection: Qt fails at once
-    Silent, // takes the connection and does not answer: Qt would wait forever
-};
 
 class Socket {
 public:
@@ -118,31 +120,31 @@ private:
 // an absolute path) for wl_display.sync, the protocol's request to answer
 // once the requests before it are done, and waits for any answer as long
 // as the timeout. Its own connection, closed after: Qt opens its own.
-Compositor CompositorAnswer()
+Server CompositorAnswer()
 {
     // A connection handed over by the parent is Qt's to use, once.
     if (Value("WAYLAND_SOCKET") != nullptr)
-        return Compositor::Answers;
+        return Server::Answers;
     std::string path = WaylandDisplay();
     if (path.front() != '/') {
         const char *runtime = Value("XDG_RUNTIME_DIR");
         if (runtime == nullptr)
-            return Compositor::Absent;
+            return Server::Absent;
         path = std::string(runtime) + '/' + path;
     }
     sockaddr_un address{};
     if (path.size() >= sizeof(address.sun_path))
-        return Compositor::Absent;
+        return Server::Absent;
     address.sun_family = AF_UNIX;
     std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
 
     const Socket socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
     if (socket.Fd() < 0)
-        return Compositor::Absent;
+        return Server::Absent;
     if (connect(socket.Fd(), reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
         // EAGAIN: the queue of connections the compositor has not taken
         // is full, where Qt's own connect would block.
-        return errno == EAGAIN ? Compositor::Silent : Compositor::Absent;
+        return errno == EAGAIN ? Server::Silent : Server::Absent;
     }
     // The request in the wire format: the object (wl_display is 1), the
     // message's length in bytes in the high half of the next word and the
@@ -150,25 +152,25 @@ Compositor CompositorAnswer()
     // for the answer; words in the host's byte order.
     const std::uint32_t sync[] = {1, (12u << 16) | 0u, 2};
     if (send(socket.Fd(), sync, sizeof sync, MSG_NOSIGNAL) != static_cast<ssize_t>(sizeof sync))
-        return Compositor::Absent;
+        return Server::Absent;
 
     const auto deadline = std::chrono::steady_clock::now() + kAnswerTimeout;
     for (;;) {
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0)
-            return Compositor::Silent;
+            return Server::Silent;
         pollfd answer{socket.Fd(), POLLIN, 0};
         const int ready = poll(&answer, 1, static_cast<int>(left.count()));
         if (ready < 0 && errno == EINTR)
             continue;
         if (ready <= 0)
-            return ready == 0 ? Compositor::Silent : Compositor::Absent;
+            return ready == 0 ? Server::Silent : Server::Absent;
         char first = 0;
         const ssize_t got = recv(socket.Fd(), &first, 1, MSG_PEEK);
         if (got < 0 && (errno == EINTR || errno == EAGAIN))
             continue;
-        return got > 0 ? Compositor::Answers : Compositor::Absent;
+        return got > 0 ? Server::Answers : Server::Absent;
     }
 }
 #endif
@@ -204,43 +206,66 @@ void KeepMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
 bool DisplayAvailable()
 {
 #if defined(RADIXO_CHECK_DISPLAY)
+    // Each platform in Qt's order: one that answers is Qt's to open; one
+    // that is silent would hold Qt, which waits for it, forever; one that
+    // is not there Qt passes over for the next.
     const std::vector<std::string> platforms = PlatformsTried();
-    std::size_t next = 0;
-    if (platforms.front().rfind("wayland", 0) == 0) {
-        switch (CompositorAnswer()) {
-        case Compositor::Answers:
-            return true;
-        case Compositor::Silent:
-            std::fprintf(stderr, "radixo: no display answers at WAYLAND_DISPLAY=%s; start it in a graphical session\n",
-                         WaylandDisplay());
-            return false;
-        case Compositor::Absent:
-            next = 1;
-            break;
+    for (std::size_t i = 0; i < platforms.size(); ++i) {
+        const bool last = i + 1 == platforms.size();
+        if (platforms[i].rfind("wayland", 0) == 0) {
+            switch (CompositorAnswer()) {
+            case Server::Answers:
+                return true;
+            case Server::Silent:
+                if (const char *name = Value("WAYLAND_DISPLAY"))
+                    std::fprintf(stderr,
+                                 "radixo: no display answers at WAYLAND_DISPLAY=%s; start it in a graphical session\n",
+                                 name);
+                else
+                    std::fprintf(stderr, "radixo: no display answers at %s (the default); "
+                                         "start it in a graphical session\n",
+                                 WaylandDisplay());
+                return false;
+            case Server::Absent:
+                // The last one: Qt finds no platform it can open and says so.
+                if (last)
+                    return true;
+                continue;
+            }
         }
-    }
-    if (next >= platforms.size() || platforms[next] != "xcb")
-        return true;
-    if (Value("DISPLAY") == nullptr) {
-        // After Wayland, Qt finds no platform it can open and says so.
-        if (next > 0)
+        if (platforms[i] != "xcb")
             return true;
-        if (const char *platform = Value("QT_QPA_PLATFORM"))
-            std::fprintf(stderr, "radixo: no display to show the window on (QT_QPA_PLATFORM=%s and DISPLAY is not set); "
-                                 "start it in a graphical session\n",
-                         platform);
-        else
-            std::fputs("radixo: no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
-                       "start it in a graphical session\n",
-                       stderr);
-        return false;
-    }
-    // A DISPLAY left over from another session, one that nothing serves,
-    // or a server that is stopped.
-    if (!XServerAnswers()) {
-        std::fprintf(stderr, "radixo: no display answers at DISPLAY=%s; start it in a graphical session\n",
-                     std::getenv("DISPLAY"));
-        return false;
+        if (Value("DISPLAY") == nullptr) {
+            if (!last)
+                continue;
+            // After other platforms, Qt finds none it can open and says so.
+            if (i > 0)
+                return true;
+            if (const char *platform = Value("QT_QPA_PLATFORM"))
+                std::fprintf(stderr,
+                             "radixo: no display to show the window on (QT_QPA_PLATFORM=%s and DISPLAY is not set); "
+                             "start it in a graphical session\n",
+                             platform);
+            else
+                std::fputs("radixo: no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                           "start it in a graphical session\n",
+                           stderr);
+            return false;
+        }
+        // A DISPLAY left over from another session, one that nothing
+        // serves, or a server that is stopped.
+        switch (XServerAnswer()) {
+        case Server::Answers:
+            return true;
+        case Server::Absent:
+            if (!last)
+                continue;
+            [[fallthrough]];
+        case Server::Silent:
+            std::fprintf(stderr, "radixo: no display answers at DISPLAY=%s; start it in a graphical session\n",
+                         std::getenv("DISPLAY"));
+            return false;
+        }
     }
 #endif
     return true;

@@ -7,15 +7,16 @@
 namespace radixo {
 
 // False, after one line on stderr, where Qt would wait forever or find no
-// display: Qt tries Wayland first (QT_QPA_PLATFORM names wayland first, or
-// names nothing in a Wayland session: WAYLAND_DISPLAY set or
-// XDG_SESSION_TYPE=wayland) and the compositor takes the connection but
-// does not answer within a few seconds; where X is Qt's first platform
-// (QT_QPA_PLATFORM names xcb first, or names nothing outside a Wayland
-// session) and DISPLAY is unset; and where Qt comes to X, first or after a
-// compositor that is not there, and DISPLAY names no X server that answers
-// within a few seconds. True everywhere else (where Qt finds no display
-// after all, DisplayOpening reports it), and where neither is used.
+// display. Qt tries its platforms in order (those QT_QPA_PLATFORM lists, or
+// where it names none, Wayland first in a Wayland session: WAYLAND_DISPLAY
+// set or XDG_SESSION_TYPE=wayland, then X) and goes on to the next where
+// one is not there; it waits forever where a compositor or an X server
+// takes the connection and does not answer. So: false where the first of
+// them that is there does not answer within a few seconds; where X is the
+// only platform and DISPLAY is unset; and where X is the last one tried and
+// DISPLAY names no X server. True where one answers, where Qt comes to a
+// platform other than these, and where Qt, at the end of the list, finds
+// none after all (DisplayOpening reports it).
 bool DisplayAvailable();
 
 // Held while Qt opens the display (while QApplication is constructed).

@@ -1,9 +1,10 @@
 #!/bin/sh
 # Starts the program at an X server that accepts the connection and never
 # answers (an Xvfb stopped with SIGSTOP), as Qt's default, with
-# QT_QPA_PLATFORM=xcb, and after a WAYLAND_DISPLAY that nothing serves:
-# each time it must give up within its short wait, say so in one line on
-# stderr and exit with code 1. Exits 77 (skipped) without Xvfb.
+# QT_QPA_PLATFORM=xcb, with X first in a list of platforms, and after a
+# WAYLAND_DISPLAY that nothing serves: each time it must give up within its
+# short wait, say so in one line on stderr and exit with code 1. Exits 77
+# (skipped) without Xvfb.
 # Usage: stopped_display.sh <program> <work dir>
 set -eu
 program=$1 work=$2
@@ -29,9 +30,9 @@ start_virtual_screen "$work" 640x480
 kill -STOP "$xvfb_pid"
 
 failed=0
-# The last: a WAYLAND_DISPLAY that no compositor serves, which Qt passes
-# over for X.
-for setting in QT_QPA_PLATFORM= QT_QPA_PLATFORM=xcb WAYLAND_DISPLAY=radixo-none; do
+# Qt waits at X before it comes to Wayland. The last: a WAYLAND_DISPLAY
+# that no compositor serves, which Qt passes over for X.
+for setting in QT_QPA_PLATFORM= QT_QPA_PLATFORM=xcb 'QT_QPA_PLATFORM=xcb;wayland' WAYLAND_DISPLAY=radixo-none; do
     # timeout(1) stops a program that hangs after all (exit 124).
     status=0
     env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE XDG_RUNTIME_DIR="$work" \
