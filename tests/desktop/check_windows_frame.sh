@@ -38,10 +38,8 @@ failed=0
 fail() { printf 'FAIL: %s\n' "$*"; failed=1; }
 
 xvfb_pid=""
-WINEPREFIX=$work/wine
-WINEDEBUG=-all
-WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
+. "$here/wine_prefix.sh"
+use_wine_prefix "$work"
 cleanup() {
     wineserver -k 2>/dev/null || true
     [ -z "$xvfb_pid" ] || { kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; }
@@ -53,22 +51,7 @@ start_virtual_screen "$work" 1024x768
 DISPLAY=$display
 export DISPLAY
 
-# Waits for a condition, <tries> times 0.2 seconds at most.
-await() { # <tries> <condition>
-    tries=0
-    until eval "$2"; do
-        tries=$((tries + 1))
-        [ "$tries" -lt "$1" ] || return 1
-        sleep 0.2
-    done
-}
-
-wine wineboot --init >"$work/wineboot.log" 2>&1
-wineserver -w
-# Wine's own fonts (Debian: fonts-wine), as a Windows has its own.
-if [ -d /usr/share/wine/fonts ]; then
-    cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
-fi
+make_wine_prefix
 # Every program in the virtual desktop "shell", which has a taskbar, of the
 # X screen's size; the screen's density.
 wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d shell /f >/dev/null 2>&1

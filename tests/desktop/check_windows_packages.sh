@@ -41,13 +41,8 @@ failed=0
 fail() { printf 'FAIL: %s\n' "$*"; failed=1; }
 
 xvfb_pid="" wm_pid=""
-WINEPREFIX=$work/wine
-# No debug messages, no offers to install Wine's .NET and HTML engines, and
-# no menu entries on the host's desktop for the shortcuts that the
-# installer creates.
-WINEDEBUG=-all
-WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
+. "$here/wine_prefix.sh"
+use_wine_prefix "$work"
 cleanup() {
     wineserver -k 2>/dev/null || true
     [ -z "$wm_pid" ] || kill "$wm_pid" 2>/dev/null || true
@@ -64,25 +59,9 @@ export DISPLAY
 XDG_CONFIG_HOME=$work/openbox XDG_CACHE_HOME=$work/openbox openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm_pid=$!
 
-# Waits for a condition, <tries> times 0.2 seconds at most.
-await() { # <tries> <condition>
-    tries=0
-    until eval "$2"; do
-        tries=$((tries + 1))
-        [ "$tries" -lt "$1" ] || return 1
-        sleep 0.2
-    done
-}
-
 echo "Making a Wine prefix"
-wine wineboot --init >"$work/wineboot.log" 2>&1
-wineserver -w
+make_wine_prefix
 drive_c=$WINEPREFIX/drive_c
-# Wine's own fonts (Debian: fonts-wine; Tahoma, MS Sans Serif, Marlett),
-# as a Windows has its own: a new prefix does not get them by itself.
-if [ -d /usr/share/wine/fonts ]; then
-    cp /usr/share/wine/fonts/* "$drive_c/windows/Fonts/"
-fi
 
 # --- The portable ZIP ---------------------------------------------------
 mkdir "$work/zip"
