@@ -3,12 +3,13 @@
 # arguments, its standard input, its JSON, its exit status, values that are
 # not UTF-8 and a line of 10 MB. Every case compares standard output,
 # standard error and the exit status byte for byte.
-# Usage: cli_test.sh <group> <program> <version> <work dir> [native]
+# Usage: cli_test.sh <group> <program> <version> <work dir> [memory-limit]
 # <program> may be a wrapper that starts the program under an emulator
-# (Wine for the Windows build); "native" says it does not, so that the
-# program's memory can be limited (an emulator needs more of its own).
+# (Wine for the Windows build); "memory-limit" says that the program runs
+# as itself, so that its memory can be limited (an emulator, or a
+# sanitizer, needs more address space of its own).
 set -u
-group=$1 program=$2 version=$3 work=$4 native=${5:-}
+group=$1 program=$2 version=$3 work=$4 memory_limit=${5:-}
 rm -rf "$work"
 mkdir -p "$work"
 failed=0
@@ -118,7 +119,7 @@ long_line)
         "radixo-convert: $ones...: This text is too long: at most 10000 characters can be converted.\n" "@$work/digits" --text
     # A line of 300 MB takes no more memory than its start: the program
     # answers it, and the line after it, within 100 MB.
-    if [ "$native" = native ]; then
+    if [ "$memory_limit" = memory-limit ]; then
         { head -c 314572800 /dev/zero | tr '\0' 1; printf '\n65\n'; } |
             (ulimit -v 100000 && "$program") >"$work/out" 2>"$work/err"
         status=$?
