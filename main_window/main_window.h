@@ -48,6 +48,8 @@ class QRect;
 namespace radixo {
 
 class ApplicationWindow;
+class InputEdit;
+class ResultEdit;
 class TPanel;
 
 // Installs Qt's own German texts (the edits' context menus and every other
@@ -80,9 +82,9 @@ public:
     static constexpr int kLongestText = static_cast<int>(radixo::LongestInput(radixo::InputKind::Text));
     static QString TooLongText();
 
-    // The controls, owned by the window. Odd edits are the inputs, even
-    // edits the results of the same row: decimal, binary, octal,
-    // hexadecimal, ASCII from top to bottom.
+    // The controls, owned by the window. Odd edits are the inputs
+    // (InputEdit), even edits the results (ResultEdit) of the same row:
+    // decimal, binary, octal, hexadecimal, ASCII from top to bottom.
     QGroupBox *GroupBox1 = nullptr; // "Input"
     QPushButton *Button1 = nullptr; // "Decimal"
     QLineEdit *Edit1 = nullptr;
@@ -106,7 +108,7 @@ public:
 private slots:
     void FormCreate();
 
-    // Change handlers of the inputs, run by TEdit::Change: after a keystroke
+    // Change handlers of the inputs, run by InputEdit::Change: after a keystroke
     // once the input has taken it in whole, caret and all.
     void Edit1Change();
     void Edit3Change();
@@ -172,12 +174,12 @@ private:
                               const QString &hint, const QString &description);
     QPushButton *CreateModeButton(const QString &name, const QPoint &place, const QString &caption,
                                   std::string_view modeText, void (TForm1::*click)());
-    QLineEdit *CreateInput(const QString &name, const QPoint &place, const QString &hint,
-                           void (TForm1::*change)());
-    QLineEdit *CreateNumberInput(const NumberRow &row, const QString &name, const QPoint &place,
-                                 const QString &hint);
-    QLineEdit *CreateResult(const QString &name, const QPoint &place, const QString &what,
-                            const QString &hint, void (TForm1::*dblClick)());
+    radixo::InputEdit *CreateInput(const QString &name, const QPoint &place, const QString &hint,
+                                   void (TForm1::*change)());
+    radixo::InputEdit *CreateNumberInput(const NumberRow &row, const QString &name, const QPoint &place,
+                                         const QString &hint);
+    radixo::ResultEdit *CreateResult(const QString &name, const QPoint &place, const QString &what,
+                                     const QString &hint, void (TForm1::*dblClick)());
     void Place(QWidget *control, const QString &name, const QRect &designed);
 
     void CreateControls();
