@@ -19,13 +19,11 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGroupBox>
-#include <QLibraryInfo>
 #include <QKeySequence>
 #include <QPalette>
 #include <QShortcut>
 #include <QStringEncoder>
 #include <QStyleFactory>
-#include <QTranslator>
 
 #include <cstddef>
 #include <initializer_list>
@@ -135,21 +133,6 @@ QString FromUtf8(std::string_view text)
 }
 
 } // namespace
-
-bool radixo::LoadToolkitTranslation()
-{
-#ifdef Q_OS_WIN
-    // Qt on Windows has no translations folder of its own: the program
-    // carries the translation in its resources.
-    const QString folder = u":/translations"_s;
-#else
-    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-#endif
-    auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
-    if (!translator->load(u"qtbase_de"_s, folder))
-        return false;
-    return QCoreApplication::installTranslator(translator.release());
-}
 
 QString TForm1::TooLongText()
 {

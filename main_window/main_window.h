@@ -52,14 +52,6 @@ class InputEdit;
 class ResultEdit;
 class TPanel;
 
-// Installs Qt's own German texts (the edits' context menus and every other
-// text Qt supplies itself) from Qt's translation of its base module in Qt's
-// translations folder, or on Windows, where Qt has no such folder, from the
-// copy that the program carries in its resources (app/). Where that
-// translation is missing it changes nothing and returns false: Qt's texts
-// stay English. Call it once the application object exists.
-bool LoadToolkitTranslation();
-
 } // namespace radixo
 
 class TForm1 : public QWidget {
