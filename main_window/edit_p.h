@@ -38,7 +38,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
-    // Called with Qt's menu before it opens; the menu stays as it is.
+    // Called with Qt's menu before it opens, to change it; TEdit's own
+    // leaves it as it is.
     virtual void PrepareMenu(QMenu *menu);
 };
 
