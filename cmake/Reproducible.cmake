@@ -5,11 +5,11 @@
 #   where it is set when CMake configures, else the time of the checked-out
 #   commit where the source folder is a git checkout of its own (whoever
 #   owns it), else (a tarball) the time of the newest source file; the
-#   time and where it came from are reported, on stderr where it is not the
-#   commit's. Qt's
-#   resource compiler and the linker (the time stamp of a Windows program's
-#   header) take it from SOURCE_DATE_EPOCH, which every custom command and
-#   every link step is given; the packages get it from packaging/;
+#   time and where it came from are reported, on stderr where it is not
+#   the commit's. Qt's resource compiler and the linker (the time stamp of
+#   a Windows program's header) take it from SOURCE_DATE_EPOCH, which
+#   every custom command and every link step is given; the packages get it
+#   from packaging/;
 # - the compiler records the source and build folders under fixed names
 #   (__FILE__, debugging information);
 # - installed folders are made rwxr-xr-x whatever the umask.
