@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <exception>
+#include <new>
 #include <optional>
 
 namespace radixo {
@@ -179,9 +180,11 @@ void ShowNumber(InputKind kind, std::string_view input, Shown &shown)
 
         shown.outcome = Shown::Outcome::Converted;
         shown.status = shown.decimal.size() > 19 ? status::kRounding : EnteredText(kind);
+    } catch (const std::bad_alloc &) {
+        Refuse(shown, status::kOutOfMemory);
     } catch (const std::exception &) {
         // A digit that is not one of the base, an overflow, and whatever else
-        // fails (memory) alike.
+        // fails alike.
         Refuse(shown, status::kWrongInput);
     }
 }
@@ -216,6 +219,8 @@ void ShowText(std::string_view input, Shown &shown)
         shown.ascii.assign(input);
         shown.outcome = Shown::Outcome::Converted;
         shown.status = status::kTextEntered;
+    } catch (const std::bad_alloc &) {
+        Refuse(shown, status::kOutOfMemory);
     } catch (const std::exception &) {
         Refuse(shown, status::kNoAscii);
     }

@@ -44,7 +44,8 @@ struct Shown {
         Converted, // the five results and the status below
         Refused,   // only `status` is set: kWrongInput for a number, kNoAscii for a
                    // text with a character without a code, kTextTooLong for a
-                   // text over the limit
+                   // text over the limit; kOutOfMemory for either when memory
+                   // ran out
     };
     Outcome outcome = Outcome::Unchanged;
     // UTF-8, exactly as the result fields show them.
