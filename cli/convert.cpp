@@ -62,14 +62,16 @@ constexpr std::array<KindOption, 5> kKindOptions = {{
     {"--text", InputKind::Text},
 }};
 
-// The two output streams, each held and handed on in large pieces: when it
-// has grown past a size, and whenever the program is about to wait for
-// input, so that a user typing values sees each answer at once. A message
-// stands after the results of the values before it and before those after
-// it. Where both streams lead to one place (2>&1, one terminal), a message
-// is held in the results' own text, written through standard output; apart,
-// the results held are written first and the message at once, which costs
-// time only for the values that have one.
+// The two output streams, held and handed on in large pieces: when one has
+// grown past a size, and whenever the program is about to wait for input,
+// so that a user typing values sees each answer at once. Where both streams
+// lead to one place (2>&1, one terminal), a message is held in the results'
+// own text, written through standard output, and so stands after the
+// results of the values before it and before those after it. Apart, the
+// messages are written right after the results held before them: a refusal
+// at once, a note (which a stream of long numbers has for every value) when
+// the results are next written, so that no message comes before the
+// results it follows and notes keep the speed of held writes.
 class Outputs {
 public:
     Outputs() : together_(OutputsAreOne()) {}
@@ -83,19 +85,18 @@ public:
             Flush();
     }
 
-    // One or more lines for standard error, after the results added so far.
-    void Message(std::string_view lines)
+    // One or more lines for standard error, after the results added so far;
+    // `now`: before any results added later, too.
+    void Message(std::string_view lines, bool now)
     {
         if (together_) {
             results_ += lines;
             ResultsAdded();
             return;
         }
-        Flush();
-        if (!errorFailed_) {
-            std::string reason;
-            errorFailed_ = !WriteAll(OutputStream::Error, lines, &reason);
-        }
+        messages_ += lines;
+        if (now || messages_.size() >= kFlushSize)
+            Flush();
     }
 
     void Flush()
@@ -105,6 +106,11 @@ public:
                 failure_ = "write error";
         }
         results_.clear();
+        if (!messages_.empty() && !errorFailed_) {
+            std::string reason; // nowhere to say it
+            errorFailed_ = !WriteAll(OutputStream::Error, messages_, &reason);
+        }
+        messages_.clear();
     }
 
     // Whether standard output failed, and the system's reason.
@@ -115,6 +121,7 @@ private:
     static constexpr std::size_t kFlushSize = 1 << 16;
     const bool together_;
     std::string results_;
+    std::string messages_; // apart only
     std::string failure_;
     bool errorFailed_ = false;
 };
@@ -221,7 +228,7 @@ public:
             message_ += refused ? ":" : ": note:";
             message_ += shown_.status;
             message_ += '\n';
-            outputs_.Message(message_);
+            outputs_.Message(message_, refused);
             refusedAny_ = refusedAny_ || refused;
         }
     }
@@ -342,7 +349,7 @@ int RunRequest(const Request &request)
         return 1;
     }
     if (!readFailure.empty())
-        outputs.Message(StreamFailure("standard input", readFailure));
+        outputs.Message(StreamFailure("standard input", readFailure), true);
     outputs.Flush();
     if (outputs.Failed()) {
         std::string reason;
