@@ -64,17 +64,17 @@ constexpr std::array<KindOption, 5> kKindOptions = {{
 
 // The two output streams, held and handed on in large pieces: when one has
 // grown past a size, and whenever the program is about to wait for input,
-// so that a user typing values sees each answer at once. Where both streams
-// lead to one place (2>&1, one terminal), a message is held in the results'
-// own text, written through standard output, and so stands after the
-// results of the values before it and before those after it. Apart, the
-// messages are written right after the results held before them: a refusal
-// at once, a note (which a stream of long numbers has for every value) when
-// the results are next written, so that no message comes before the
-// results it follows and notes keep the speed of held writes.
+// so that a user typing values sees each answer at once. A message stands
+// after the results of the values before it and before those after it.
+// Where both streams lead to one place (2>&1, one terminal), it is held in
+// the results' own text, written through standard output. Apart, it is
+// written right after the results held before it, at once; only into two
+// files, which no one reads as they are written, does a note (which a
+// stream of long numbers has for every value) wait for the next write of
+// the results, so that notes keep the speed of held writes.
 class Outputs {
 public:
-    Outputs() : together_(OutputsAreOne()) {}
+    Outputs() : lead_(WhereOutputsLead()) {}
 
     std::string &Results() { return results_; }
 
@@ -86,16 +86,16 @@ public:
     }
 
     // One or more lines for standard error, after the results added so far;
-    // `now`: before any results added later, too.
-    void Message(std::string_view lines, bool now)
+    // a note may wait where no one sees it wait.
+    void Message(std::string_view lines, bool note)
     {
-        if (together_) {
+        if (lead_ == OutputsLead::ToOnePlace) {
             results_ += lines;
             ResultsAdded();
             return;
         }
         messages_ += lines;
-        if (now || messages_.size() >= kFlushSize)
+        if (!note || lead_ == OutputsLead::ApartReadAsWritten || messages_.size() >= kFlushSize)
             Flush();
     }
 
@@ -119,7 +119,7 @@ public:
 
 private:
     static constexpr std::size_t kFlushSize = 1 << 16;
-    const bool together_;
+    const OutputsLead lead_;
     std::string results_;
     std::string messages_; // apart only
     std::string failure_;
@@ -228,7 +228,7 @@ public:
             message_ += refused ? ":" : ": note:";
             message_ += shown_.status;
             message_ += '\n';
-            outputs_.Message(message_, refused);
+            outputs_.Message(message_, !refused);
             refusedAny_ = refusedAny_ || refused;
         }
     }
@@ -349,7 +349,7 @@ int RunRequest(const Request &request)
         return 1;
     }
     if (!readFailure.empty())
-        outputs.Message(StreamFailure("standard input", readFailure), true);
+        outputs.Message(StreamFailure("standard input", readFailure), false);
     outputs.Flush();
     if (outputs.Failed()) {
         std::string reason;

@@ -25,9 +25,17 @@ std::size_t ReadInput(char *buffer, std::size_t size, std::string *failure);
 // left on device", "Broken pipe").
 bool WriteAll(OutputStream stream, std::string_view text, std::string *failure);
 
-// Whether standard output and standard error lead to one place, a file, a
-// pipe or a terminal (as after 2>&1), so that a reader sees what is written
-// to either in the order it is written.
-bool OutputsAreOne();
+// Where standard output and standard error lead.
+enum class OutputsLead {
+    // To one file, pipe or terminal (as after 2>&1): what is written to
+    // either is read in the order it is written.
+    ToOnePlace,
+    // To two files (or null devices), read, if at all, once written.
+    ApartToFiles,
+    // Apart, and one of them to a pipe or a terminal, where someone may
+    // read both as they are written.
+    ApartReadAsWritten,
+};
+OutputsLead WhereOutputsLead();
 
 } // namespace radixo::cli

@@ -39,12 +39,21 @@ bool WriteAll(OutputStream stream, std::string_view text, std::string *failure)
     return true;
 }
 
-bool OutputsAreOne()
+OutputsLead WhereOutputsLead()
 {
     struct stat output = {};
     struct stat error = {};
-    return fstat(STDOUT_FILENO, &output) == 0 && fstat(STDERR_FILENO, &error) == 0 && output.st_dev == error.st_dev
-        && output.st_ino == error.st_ino;
+    const bool outputKnown = fstat(STDOUT_FILENO, &output) == 0;
+    const bool errorKnown = fstat(STDERR_FILENO, &error) == 0;
+    if (outputKnown && errorKnown && output.st_dev == error.st_dev && output.st_ino == error.st_ino)
+        return OutputsLead::ToOnePlace;
+    // A stream that is closed is read by no one.
+    const auto readAsWritten = [](bool known, const struct stat &status, int fd) {
+        return known && !S_ISREG(status.st_mode) && !(S_ISCHR(status.st_mode) && !isatty(fd));
+    };
+    return readAsWritten(outputKnown, output, STDOUT_FILENO) || readAsWritten(errorKnown, error, STDERR_FILENO)
+        ? OutputsLead::ApartReadAsWritten
+        : OutputsLead::ApartToFiles;
 }
 
 } // namespace radixo::cli

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <string>
 
 #ifndef WIN32_LEAN_AND_MEAN
@@ -161,30 +162,38 @@ bool WriteAll(OutputStream stream, std::string_view text, std::string *failure)
     return true;
 }
 
-bool OutputsAreOne()
+OutputsLead WhereOutputsLead()
 {
     const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
     const HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
     const auto valid = [](HANDLE handle) { return handle != INVALID_HANDLE_VALUE && handle != nullptr; };
-    if (!valid(output) || !valid(error))
-        return false;
-    // A process has one console.
-    if (output == error || (IsConsole(output) && IsConsole(error)))
-        return true;
-    // Two handles of one pipe or file, as 2>&1 makes them (Windows 10 on).
-    using Compare = BOOL(WINAPI *)(HANDLE, HANDLE);
-    const HMODULE kernel = GetModuleHandleW(L"kernelbase.dll");
-    const FARPROC found = kernel != nullptr ? GetProcAddress(kernel, "CompareObjectHandles") : nullptr;
-    // Through void (*)(), the type any function pointer converts from.
-    const auto compare = reinterpret_cast<Compare>(reinterpret_cast<void (*)()>(found));
-    if (compare != nullptr && compare(output, error))
-        return true;
-    // Two openings of one file.
-    BY_HANDLE_FILE_INFORMATION a = {};
-    BY_HANDLE_FILE_INFORMATION b = {};
-    return GetFileInformationByHandle(output, &a) && GetFileInformationByHandle(error, &b)
-        && a.dwVolumeSerialNumber == b.dwVolumeSerialNumber && a.nFileIndexHigh == b.nFileIndexHigh
-        && a.nFileIndexLow == b.nFileIndexLow;
+    if (valid(output) && valid(error)) {
+        // A process has one console.
+        if (output == error || (IsConsole(output) && IsConsole(error)))
+            return OutputsLead::ToOnePlace;
+        // Two handles of one pipe or file, as 2>&1 makes them (Windows 10 on).
+        using Compare = BOOL(WINAPI *)(HANDLE, HANDLE);
+        const HMODULE kernel = GetModuleHandleW(L"kernelbase.dll");
+        const FARPROC found = kernel != nullptr ? GetProcAddress(kernel, "CompareObjectHandles") : nullptr;
+        // Through void (*)(), the type any function pointer converts from.
+        const auto compare = reinterpret_cast<Compare>(reinterpret_cast<void (*)()>(found));
+        if (compare != nullptr && compare(output, error))
+            return OutputsLead::ToOnePlace;
+        // Two openings of one file or pipe.
+        FILE_ID_INFO a = {};
+        FILE_ID_INFO b = {};
+        if (GetFileInformationByHandleEx(output, FileIdInfo, &a, sizeof a)
+            && GetFileInformationByHandleEx(error, FileIdInfo, &b, sizeof b)
+            && a.VolumeSerialNumber == b.VolumeSerialNumber
+            && std::memcmp(&a.FileId, &b.FileId, sizeof a.FileId) == 0)
+            return OutputsLead::ToOnePlace;
+    }
+    // A handle that is missing is read by no one.
+    const auto readAsWritten = [&](HANDLE handle) {
+        return valid(handle) && (IsConsole(handle) || GetFileType(handle) == FILE_TYPE_PIPE);
+    };
+    return readAsWritten(output) || readAsWritten(error) ? OutputsLead::ApartReadAsWritten
+                                                         : OutputsLead::ApartToFiles;
 }
 
 } // namespace radixo::cli

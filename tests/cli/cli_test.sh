@@ -267,8 +267,12 @@ failing_streams)
     fails value_to_a_full_disk 'standard output' 'No space left on device' '>/dev/full' 65
     fails json_to_a_full_disk 'standard output' 'No space left on device' '>/dev/full' --json 65
     fails input_to_a_full_disk 'standard output' 'No space left on device' '>/dev/full <"$work/lines"' 
-    fails version_to_a_closed_output 'standard output' 'Bad file descriptor' '>&-' --version
-    fails values_to_a_closed_output 'standard output' 'Bad file descriptor' '>&-' 65
+    # Wine gives a program whose standard output is closed a handle of its
+    # own choice, which may take the text.
+    if [ "$system" != Windows ]; then
+        fails version_to_a_closed_output 'standard output' 'Bad file descriptor' '>&-' --version
+        fails values_to_a_closed_output 'standard output' 'Bad file descriptor' '>&-' 65
+    fi
     fails input_a_directory 'standard input' 'Is a directory' '>/dev/null <"$work"'
     # A pipe whose reader has gone, with SIGPIPE ignored (as some shells and
     # programs start others): the write fails, and says so.
