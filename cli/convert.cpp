@@ -22,9 +22,9 @@ constexpr std::string_view kUsageLine =
     "Usage: radixo-convert [--decimal | --binary | --octal | --hex | --text] [--json] [VALUE ...]\n";
 
 #ifdef _WIN32
-#define RADIXO_HELP_OPTIONS "  -h, --help, /?  show this help and exit\n"
+#define RADIXO_HELP_SLASH "  /?          the same, as Windows programs take it\n"
 #else
-#define RADIXO_HELP_OPTIONS "  -h, --help  show this help and exit\n"
+#define RADIXO_HELP_SLASH ""
 #endif
 
 constexpr std::string_view kHelp =
@@ -33,21 +33,22 @@ constexpr std::string_view kHelp =
     "and as a character, a text as the codes of all its characters. Without a\n"
     "VALUE it reads one value a line from standard input.\n"
     "\n"
-    "  --decimal  the values are decimal numbers (the default)\n"
-    "  --binary   the values are binary numbers\n"
-    "  --octal    the values are octal numbers\n"
-    "  --hex      the values are hexadecimal numbers, in capitals or not\n"
-    "  --text     the values are texts\n"
-    "  --json     one JSON object a line for each value, refused ones too\n"
-    RADIXO_HELP_OPTIONS
-    "  --version  show the version and exit\n"
-    "  --         the arguments that follow are values, even those beginning with -\n"
+    "  --decimal   the values are decimal numbers (the default)\n"
+    "  --binary    the values are binary numbers\n"
+    "  --octal     the values are octal numbers\n"
+    "  --hex       the values are hexadecimal numbers, in capitals or not\n"
+    "  --text      the values are texts\n"
+    "  --json      one JSON object a line for each value, refused ones too\n"
+    "  -h, --help  show this help and exit\n"
+    RADIXO_HELP_SLASH
+    "  --version   show the version and exit\n"
+    "  --          the arguments that follow are values, even those beginning with -\n"
     "\n"
     "A value refused is named on standard error with the window's reason, and\n"
     "the exit status is then 1; a rounded value is noted there too. A wrong\n"
     "command line exits with status 2.\n";
 
-#undef RADIXO_HELP_OPTIONS
+#undef RADIXO_HELP_SLASH
 
 struct KindOption {
     std::string_view option;
