@@ -69,10 +69,10 @@ constexpr std::array<KindOption, 5> kKindOptions = {{
 // after the results of the values before it and before those after it.
 // Where both streams lead to one place (2>&1, one terminal), it is held in
 // the results' own text, written through standard output. Apart, it is
-// written right after the results held before it, at once; only into two
-// files, which no one reads as they are written, does a note (which a
-// stream of long numbers has for every value) wait for the next write of
-// the results, so that notes keep the speed of held writes.
+// written right after the results held before it, at once; only a note
+// (which a stream of long numbers has for every value) waits for the next
+// write of the results where no one sees both streams as they come, so
+// that notes keep the speed of held writes.
 class Outputs {
 public:
     Outputs() : lead_(WhereOutputsLead()) {}

@@ -30,10 +30,11 @@ enum class OutputsLead {
     // To one file, pipe or terminal (as after 2>&1): what is written to
     // either is read in the order it is written.
     ToOnePlace,
-    // To two files (or null devices), read, if at all, once written.
-    ApartToFiles,
-    // Apart, and one of them to a pipe or a terminal, where someone may
-    // read both as they are written.
+    // Apart, at least one of them to a file or a null device (or closed):
+    // no one sees what goes to both as it is written.
+    ApartReadLater,
+    // Apart, both to pipes or terminals, which one reader may show as they
+    // come (PowerShell merges a program's two pipes so).
     ApartReadAsWritten,
 };
 OutputsLead WhereOutputsLead();

@@ -51,9 +51,9 @@ OutputsLead WhereOutputsLead()
     const auto readAsWritten = [](bool known, const struct stat &status, int fd) {
         return known && !S_ISREG(status.st_mode) && !(S_ISCHR(status.st_mode) && !isatty(fd));
     };
-    return readAsWritten(outputKnown, output, STDOUT_FILENO) || readAsWritten(errorKnown, error, STDERR_FILENO)
+    return readAsWritten(outputKnown, output, STDOUT_FILENO) && readAsWritten(errorKnown, error, STDERR_FILENO)
         ? OutputsLead::ApartReadAsWritten
-        : OutputsLead::ApartToFiles;
+        : OutputsLead::ApartReadLater;
 }
 
 } // namespace radixo::cli

@@ -192,8 +192,8 @@ OutputsLead WhereOutputsLead()
     const auto readAsWritten = [&](HANDLE handle) {
         return valid(handle) && (IsConsole(handle) || GetFileType(handle) == FILE_TYPE_PIPE);
     };
-    return readAsWritten(output) || readAsWritten(error) ? OutputsLead::ApartReadAsWritten
-                                                         : OutputsLead::ApartToFiles;
+    return readAsWritten(output) && readAsWritten(error) ? OutputsLead::ApartReadAsWritten
+                                                         : OutputsLead::ApartReadLater;
 }
 
 } // namespace radixo::cli
