@@ -3,7 +3,6 @@
 #include "results/status_texts.h"
 #include "results/utf8.h"
 
-#include <algorithm>
 #include <array>
 
 namespace radixo::cli {
@@ -81,30 +80,29 @@ void AppendEscapedCode(std::string &out, char32_t ch)
 // whether text went on beyond them.
 bool AppendVisible(std::string &out, std::string_view text, std::size_t characters)
 {
-    while (!text.empty() && characters > 0) {
-        // Printable ASCII but the backslash, as digits and names are: in one piece.
-        const std::size_t most = std::min(text.size(), characters);
-        std::size_t plain = 0;
-        while (plain < most && text[plain] >= 0x20 && text[plain] < 0x7F && text[plain] != '\\')
-            ++plain;
-        out.append(text.substr(0, plain));
-        text.remove_prefix(plain);
-        characters -= plain;
-        if (text.empty() || characters == 0)
+    if (text.empty())
+        return false;
+    const char *run = text.data(); // the start of what goes out as it stands
+    const char *end = text.data() + text.size();
+    for (const utf8::Character &c : utf8::Characters(text)) {
+        if (characters == 0) {
+            end = c.bytes.data();
             break;
-        const utf8::Decoded decoded = utf8::DecodeFirst(text);
-        if (!decoded.valid)
-            out += kReplacement;
-        else if (decoded.ch == '\\')
-            out += "\\\\";
-        else if (IsControl(decoded.ch) || IsInvisible(decoded.ch))
-            AppendEscapedCode(out, decoded.ch);
-        else
-            out.append(text.substr(0, decoded.length));
-        text.remove_prefix(decoded.length);
+        }
         --characters;
+        if (c.valid && c.ch != '\\' && !IsControl(c.ch) && !IsInvisible(c.ch))
+            continue;
+        out.append(run, c.bytes.data());
+        run = c.bytes.data() + c.bytes.size();
+        if (!c.valid)
+            out += kReplacement;
+        else if (c.ch == '\\')
+            out += "\\\\";
+        else
+            AppendEscapedCode(out, c.ch);
     }
-    return !text.empty();
+    out.append(run, end);
+    return end != text.data() + text.size();
 }
 
 // The whole characters within the first kRefusedBeyond bytes of a value
@@ -114,47 +112,40 @@ std::string_view NamedStart(std::string_view value)
     if (value.size() <= kRefusedBeyond)
         return value;
     std::size_t end = 0;
-    for (;;) {
-        const std::size_t length = utf8::DecodeFirst(value.substr(end)).length;
-        if (end + length > kRefusedBeyond)
-            return value.substr(0, end);
-        end += length;
+    for (const utf8::Character &c : utf8::Characters(value)) {
+        if (end + c.bytes.size() > kRefusedBeyond)
+            break;
+        end += c.bytes.size();
     }
+    return value.substr(0, end);
 }
 
 void AppendJsonString(std::string &out, std::string_view text)
 {
     out += '"';
-    while (!text.empty()) {
-        const auto byte = static_cast<unsigned char>(text[0]);
-        if (byte >= 0x20 && byte < 0x7F) {
-            if (byte == '"' || byte == '\\')
-                out += '\\';
-            out += static_cast<char>(byte);
-            text.remove_prefix(1);
+    const char *run = text.data(); // the start of what goes out as it stands
+    for (const utf8::Character &c : utf8::Characters(text)) {
+        if (c.valid && c.ch != '"' && c.ch != '\\' && !IsControl(c.ch))
             continue;
-        }
-        if (byte < 0x80) {
-            switch (byte) {
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default: AppendEscapedCode(out, byte); break; // the other C0 controls and DEL
-            }
-            text.remove_prefix(1);
-            continue;
-        }
-        const utf8::Decoded decoded = utf8::DecodeFirst(text);
-        if (!decoded.valid)
+        out.append(run, c.bytes.data());
+        run = c.bytes.data() + c.bytes.size();
+        if (!c.valid) {
             out += kReplacement;
-        else if (decoded.ch <= 0x9F)
-            AppendEscapedCode(out, decoded.ch); // C1 controls
-        else
-            out.append(text.substr(0, decoded.length));
-        text.remove_prefix(decoded.length);
+            continue;
+        }
+        switch (c.ch) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default: AppendEscapedCode(out, c.ch); break; // the other controls: C0, DEL, C1
+        }
     }
+    if (!text.empty())
+        out.append(run, text.data() + text.size());
     out += '"';
 }
 
@@ -182,22 +173,6 @@ std::string_view StatusOf(const Shown &shown)
 }
 
 } // namespace
-
-void AppendValidUtf8(std::string &out, std::string_view text)
-{
-    while (!text.empty()) {
-        std::size_t ascii = 0;
-        while (ascii < text.size() && static_cast<unsigned char>(text[ascii]) < 0x80)
-            ++ascii;
-        out.append(text.substr(0, ascii));
-        text.remove_prefix(ascii);
-        if (text.empty())
-            break;
-        const utf8::Decoded decoded = utf8::DecodeFirst(text);
-        out.append(decoded.valid ? text.substr(0, decoded.length) : kReplacement);
-        text.remove_prefix(decoded.length);
-    }
-}
 
 void AppendPlain(std::string &out, InputKind kind, const Shown &shown)
 {

@@ -38,7 +38,4 @@ void AppendJson(std::string &out, std::string_view value, const Shown &shown);
 inline constexpr std::size_t kNamedCharacters = 40;
 void AppendNamed(std::string &out, std::string_view value);
 
-// text as valid UTF-8 (see above), otherwise unchanged.
-void AppendValidUtf8(std::string &out, std::string_view text);
-
 } // namespace radixo::cli

@@ -45,44 +45,11 @@ void ZeroFill(std::string &digits, std::size_t group)
     digits.insert(0, fill, '0');
 }
 
-// The UTF-8 of one character of the Basic Multilingual Plane, where every
-// 8-bit code's character lies.
-void AppendUtf8(std::string &out, char32_t ch)
-{
-    if (ch < 0x80) {
-        out.push_back(static_cast<char>(ch));
-    } else if (ch < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (ch >> 6)));
-        out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xE0 | (ch >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((ch >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
-    }
-}
-
 // The characters of an 8-bit text, in UTF-8.
 void AppendEightBit(std::string &out, std::string_view eightBit)
 {
     for (const char c : eightBit)
-        AppendUtf8(out, CodeToUnicode(static_cast<std::uint8_t>(c)));
-}
-
-// The text's length as the window's text input counts it, in UTF-16 code
-// units: one for each character, two for one beyond U+FFFF. Only ever
-// compared with the limit, so bytes that are no well-formed UTF-8 (which
-// the text is refused for anyway) count as what they look like.
-std::size_t Utf16Length(std::string_view text)
-{
-    std::size_t units = 0;
-    for (const char c : text) {
-        const auto b = static_cast<std::uint8_t>(c);
-        if ((b & 0xC0) != 0x80)
-            ++units; // a character's first byte
-        if (b >= 0xF0)
-            ++units; // four bytes: a surrogate pair
-    }
-    return units;
+        utf8::Append(out, CodeToUnicode(static_cast<std::uint8_t>(c)));
 }
 
 // The 8-bit codes of a UTF-8 text, or nothing where it is not well-formed
@@ -91,15 +58,12 @@ std::optional<std::string> EightBitCodes(std::string_view text)
 {
     std::string codes;
     codes.reserve(text.size());
-    for (std::size_t at = 0; at < text.size();) {
-        const utf8::Decoded decoded = utf8::DecodeFirst(text.substr(at));
-        if (!decoded.valid)
-            return std::nullopt;
-        const std::optional<std::uint8_t> code = UnicodeToCode(decoded.ch);
+    for (const utf8::Character &character : utf8::Characters(text)) {
+        const std::optional<std::uint8_t> code =
+            character.valid ? UnicodeToCode(character.ch) : std::optional<std::uint8_t>();
         if (!code)
             return std::nullopt;
         codes.push_back(static_cast<char>(*code));
-        at += decoded.length;
     }
     return codes;
 }
@@ -194,7 +158,9 @@ void ShowText(std::string_view input, Shown &shown)
     const std::size_t longest = LongestInput(InputKind::Text);
     // No character takes more than 3 bytes per UTF-16 code unit: only a text
     // of up to three times the limit needs counting.
-    if (input.size() > longest && (input.size() > kRefusedBeyond || Utf16Length(input) > longest))
+    // The window's text input counts UTF-16 code units; bytes that are no
+    // UTF-8 (refused anyway) count as utf8::Utf16Length counts them.
+    if (input.size() > longest && (input.size() > kRefusedBeyond || utf8::Utf16Length(input) > longest))
         return Refuse(shown, status::kTextTooLong);
     try {
         const std::optional<std::string> codes = EightBitCodes(input);
