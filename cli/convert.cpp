@@ -6,7 +6,6 @@
 #include "results/status_texts.h"
 
 #include <algorithm>
-#include <array>
 #include <exception>
 #include <new>
 #include <optional>
@@ -49,19 +48,6 @@ constexpr std::string_view kHelp =
     "command line exits with status 2.\n";
 
 #undef RADIXO_HELP_SLASH
-
-struct KindOption {
-    std::string_view option;
-    InputKind kind;
-};
-
-constexpr std::array<KindOption, 5> kKindOptions = {{
-    {"--decimal", InputKind::Decimal},
-    {"--binary", InputKind::Binary},
-    {"--octal", InputKind::Octal},
-    {"--hex", InputKind::Hexadecimal},
-    {"--text", InputKind::Text},
-}};
 
 // The two output streams, held and handed on in large pieces: when one has
 // grown past a size, and whenever the program is about to wait for input,
@@ -169,8 +155,8 @@ Parsed Parse(const std::vector<std::string> &arguments)
         } else if (word == "--version") {
             request.version = true;
         } else {
-            const KindOption *found = nullptr;
-            for (const KindOption &kind : kKindOptions) {
+            const InputKindFacts *found = nullptr;
+            for (const InputKindFacts &kind : kInputKinds) {
                 if (word == kind.option)
                     found = &kind;
             }

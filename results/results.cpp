@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <exception>
+#include <iterator>
 #include <new>
 #include <optional>
 
@@ -14,29 +15,15 @@ namespace radixo {
 
 namespace {
 
-int BaseOf(InputKind kind)
+constexpr bool InOrderOfKinds()
 {
-    switch (kind) {
-    case InputKind::Decimal: return 10;
-    case InputKind::Binary: return 2;
-    case InputKind::Octal: return 8;
-    case InputKind::Hexadecimal: return 16;
-    case InputKind::Text: break;
+    for (std::size_t i = 0; i < std::size(kInputKinds); ++i) {
+        if (static_cast<std::size_t>(kInputKinds[i].kind) != i)
+            return false;
     }
-    return 0;
+    return std::size(kInputKinds) == static_cast<std::size_t>(InputKind::Text) + 1;
 }
-
-std::string_view EnteredText(InputKind kind)
-{
-    switch (kind) {
-    case InputKind::Decimal: return status::kDecimalEntered;
-    case InputKind::Binary: return status::kBinaryEntered;
-    case InputKind::Octal: return status::kOctalEntered;
-    case InputKind::Hexadecimal: return status::kHexEntered;
-    case InputKind::Text: break;
-    }
-    return status::kTextEntered;
-}
+static_assert(InOrderOfKinds(), "kInputKinds holds one row for each kind, in the order of InputKind");
 
 // "0" fill on the left to a multiple of `group` digits: "101" -> "0101".
 void ZeroFill(std::string &digits, std::size_t group)
@@ -110,7 +97,7 @@ void ShowNumber(InputKind kind, std::string_view input, Shown &shown)
     // failing on the length alone spares reading a long text to fail.
     if (input.size() > LongestInput(kind))
         return Refuse(shown, status::kWrongInput);
-    const int base = BaseOf(kind);
+    const int base = FactsOf(kind).base;
     try {
         const Extended value = BaseToValue(input, base);
 
@@ -120,7 +107,7 @@ void ShowNumber(InputKind kind, std::string_view input, Shown &shown)
             if (fieldKind == kind)
                 field.assign(input);
             else
-                field = ValueToBase(BaseOf(fieldKind), value);
+                field = ValueToBase(FactsOf(fieldKind).base, value);
         };
         write(shown.decimal, InputKind::Decimal);
         write(shown.binary, InputKind::Binary);
@@ -143,7 +130,7 @@ void ShowNumber(InputKind kind, std::string_view input, Shown &shown)
             shown.ascii.assign(status::kNoAscii);
 
         shown.outcome = Shown::Outcome::Converted;
-        shown.status = shown.decimal.size() > 19 ? status::kRounding : EnteredText(kind);
+        shown.status = shown.decimal.size() > 19 ? status::kRounding : FactsOf(kind).entered;
     } catch (const std::bad_alloc &) {
         Refuse(shown, status::kOutOfMemory);
     } catch (const std::exception &) {
@@ -184,7 +171,7 @@ void ShowText(std::string_view input, Shown &shown)
         }
         shown.ascii.assign(input);
         shown.outcome = Shown::Outcome::Converted;
-        shown.status = status::kTextEntered;
+        shown.status = FactsOf(InputKind::Text).entered;
     } catch (const std::bad_alloc &) {
         Refuse(shown, status::kOutOfMemory);
     } catch (const std::exception &) {
