@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <new>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -56,6 +57,12 @@ struct Case {
     InputKind kind;
     std::string input;
 };
+
+// A case prints by name when a check fails.
+void PrintTo(const Case &c, std::ostream *out)
+{
+    *out << c.name;
+}
 
 std::string CaseName(const testing::TestParamInfo<Case> &info)
 {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,6 +72,12 @@ const DecodeCase kDecodeCases[] = {
     {"cut at the end", "A\xE2\x82", {{'A', 1}, {kIllFormed, 2}}},
     {"cut by a letter", "\xE2\x82" "A", {{kIllFormed, 2}, {'A', 1}}},
 };
+
+// A case prints by name when a check fails.
+void PrintTo(const DecodeCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
 
 class DecodeTest : public testing::TestWithParam<DecodeCase> {};
 
