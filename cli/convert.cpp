@@ -198,7 +198,7 @@ public:
             // with no part of its results written.
             results.resize(held);
             shown_.outcome = Shown::Outcome::Refused;
-            shown_.status = status::kOutOfMemory;
+            shown_.status = FactsOf(request_.kind).no_memory;
             try {
                 LayOut(results, value);
             } catch (const std::bad_alloc &) {

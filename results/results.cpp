@@ -132,7 +132,7 @@ void ShowNumber(InputKind kind, std::string_view input, Shown &shown)
         shown.outcome = Shown::Outcome::Converted;
         shown.status = shown.decimal.size() > 19 ? status::kRounding : FactsOf(kind).entered;
     } catch (const std::bad_alloc &) {
-        Refuse(shown, status::kOutOfMemory);
+        Refuse(shown, FactsOf(kind).no_memory);
     } catch (const std::exception &) {
         // A digit that is not one of the base, an overflow, and whatever else
         // fails alike.
@@ -172,9 +172,8 @@ void ShowText(std::string_view input, Shown &shown)
         shown.ascii.assign(input);
         shown.outcome = Shown::Outcome::Converted;
         shown.status = FactsOf(InputKind::Text).entered;
-    } catch (const std::bad_alloc &) {
-        Refuse(shown, status::kOutOfMemory);
     } catch (const std::exception &) {
+        // Memory running out included.
         Refuse(shown, status::kNoAscii);
     }
 }

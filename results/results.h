@@ -33,14 +33,18 @@ struct InputKindFacts {
     std::string_view mode;
     // radixo-convert's option for values of this kind.
     std::string_view option;
+    // The status when memory runs out during a conversion. A number is never
+    // called wrong input for it; a text shows what any failure of its
+    // conversion shows.
+    std::string_view no_memory;
 };
 
 inline constexpr InputKindFacts kInputKinds[] = {
-    {InputKind::Decimal, 10, 4932, status::kDecimalEntered, status::kDecimalMode, "--decimal"},
-    {InputKind::Binary, 2, 16383, status::kBinaryEntered, status::kBinaryMode, "--binary"},
-    {InputKind::Octal, 8, 5461, status::kOctalEntered, status::kOctalMode, "--octal"},
-    {InputKind::Hexadecimal, 16, 4095, status::kHexEntered, status::kHexMode, "--hex"},
-    {InputKind::Text, 0, 10000, status::kTextEntered, status::kTextMode, "--text"},
+    {InputKind::Decimal, 10, 4932, status::kDecimalEntered, status::kDecimalMode, "--decimal", status::kOutOfMemory},
+    {InputKind::Binary, 2, 16383, status::kBinaryEntered, status::kBinaryMode, "--binary", status::kOutOfMemory},
+    {InputKind::Octal, 8, 5461, status::kOctalEntered, status::kOctalMode, "--octal", status::kOutOfMemory},
+    {InputKind::Hexadecimal, 16, 4095, status::kHexEntered, status::kHexMode, "--hex", status::kOutOfMemory},
+    {InputKind::Text, 0, 10000, status::kTextEntered, status::kTextMode, "--text", status::kNoAscii},
 };
 
 constexpr const InputKindFacts &FactsOf(InputKind kind)
@@ -66,8 +70,8 @@ struct Shown {
         Converted, // the five results and the status below
         Refused,   // only `status` is set: kWrongInput for a number, kNoAscii for a
                    // text with a character without a code, kTextTooLong for a
-                   // text over the limit; kOutOfMemory for either when memory
-                   // ran out
+                   // text over the limit; the kind's no_memory when memory ran
+                   // out
     };
     Outcome outcome = Outcome::Unchanged;
     // UTF-8, exactly as the result fields show them.

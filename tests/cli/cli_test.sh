@@ -306,7 +306,7 @@ out_of_memory)
             got=$?
             case $got in
             0) cmp -s "$work/out" "$work/$2.out" && cmp -s "$work/err" "$work/$2.err" ;;
-            1) [ ! -s "$work/out" ] && grep -Eqx "radixo-convert: (out of memory|[1A]{40}\.\.\.: Not enough memory to convert this value!)" "$work/err" ;;
+            1) [ ! -s "$work/out" ] && grep -Eqx "radixo-convert: (out of memory|1{40}\.\.\.: Not enough memory to convert this value!|A{40}\.\.\.: Unable to show this as ASCII!)" "$work/err" ;;
             127 | 134) true ;;
             *) false ;;
             esac || {

@@ -90,7 +90,7 @@ TEST_P(OutOfMemoryTest, NamesTheMachinesFailure)
         const Shown shown = radixo::Show(c.kind, c.input);
         g_allocationsLeft = -1;
         EXPECT_EQ(shown.outcome, Shown::Outcome::Refused);
-        EXPECT_EQ(shown.status, radixo::status::kOutOfMemory);
+        EXPECT_EQ(shown.status, radixo::FactsOf(c.kind).no_memory);
     }
 }
 
