@@ -110,6 +110,7 @@ Function .onInit
 
   StrCpy $WelcomeText "Setup will install Radixo ${RADIXO_VERSION} on this computer."
   ${If} $OldDir != ""
+    StrCpy $2 $OldDir -1
     ${VersionCompare} "${RADIXO_VERSION}" "$OldVersion" $1
     ${If} $1 == 2
       MessageBox MB_OKCANCEL|MB_ICONEXCLAMATION \
@@ -118,11 +119,11 @@ Function .onInit
       SetErrorLevel 1
       Quit
     downgrade:
-      StrCpy $WelcomeText "Radixo $OldVersion is installed in $OldDir, which is newer than this version. Setup will replace it with Radixo ${RADIXO_VERSION}."
+      StrCpy $WelcomeText "Radixo $OldVersion is installed in $2, which is newer than this version. Setup will replace it with Radixo ${RADIXO_VERSION}."
     ${ElseIf} $1 == 0
-      StrCpy $WelcomeText "Radixo ${RADIXO_VERSION} is already installed in $OldDir. Setup will install it once more, in place of the files there."
+      StrCpy $WelcomeText "Radixo ${RADIXO_VERSION} is already installed in $2. Setup will install it once more, in place of the files there."
     ${Else}
-      StrCpy $WelcomeText "Radixo $OldVersion is installed in $OldDir. Setup will replace it with Radixo ${RADIXO_VERSION}."
+      StrCpy $WelcomeText "Radixo $OldVersion is installed in $2. Setup will replace it with Radixo ${RADIXO_VERSION}."
     ${EndIf}
   ${EndIf}
   StrCpy $WelcomeText "$WelcomeText$\r$\n$\r$\nNothing is changed before you choose Install on the last page; until then Cancel leaves this computer as it is.$\r$\n$\r$\nClick Next to continue."

@@ -33,6 +33,7 @@ Var MovedLauncher
 Var OwnKey
 Var Done
 
+!define MUI_ABORTWARNING_TEXT "Are you sure you want to quit Radixo Uninstall?"
 !define MUI_WELCOMEPAGE_TITLE "Remove Radixo"
 !define MUI_WELCOMEPAGE_TEXT "Radixo ${RADIXO_VERSION} will be removed from $INSTDIR, the Start menu and Settings > Apps.$\r$\n$\r$\nNothing is changed before you choose Uninstall; Cancel leaves Radixo as it is."
 !define MUI_PAGE_CUSTOMFUNCTION_LEAVE ConfirmUninstall
