@@ -390,9 +390,12 @@ nth_box() { # <log> <n>
 # are there and have settled.
 press() { # <title pattern> <key>
     title=$1
-    await 100 '[ -n "$(xdotool search --name "$title" 2>/dev/null)" ]' || return 1
+    if ! await 100 '[ -n "$(xdotool search --name "$title" 2>/dev/null)" ]'; then
+        fail "no window titled $title to press $2 in"
+        return 0
+    fi
     sleep 1
-    xdotool key "$2"
+    xdotool windowactivate --sync "$(xdotool search --name "$title" | head -n 1)" key "$2" >/dev/null 2>&1 || true
 }
 # Whether a traced program ended, with a failing status: cancelled.
 cancelled() { # <name> <what>
