@@ -146,7 +146,8 @@ fi
 # (but the temporary folders, where the uninstaller runs a copy of
 # itself) and the registry's software keys, read in the 64-bit view, which
 # holds the 32-bit one under Wow6432Node (but the font lists, which Wine
-# itself fills in when a program first draws text).
+# itself fills in when a program first draws text, and Wine's own
+# settings of the moment, which a message box's sound makes).
 snapshot() { # <name>
     (cd "$drive_c" && find . -path './users/*/Temp' -prune -o -path './windows/temp' -prune -o -print |
         LC_ALL=C sort) >"$work/$1.files"
@@ -154,7 +155,8 @@ snapshot() { # <name>
         wine reg export "$key" "C:\\$1.reg" /y /reg:64 >/dev/null 2>&1
         iconv -f UTF-16 -t UTF-8 "$drive_c/$1.reg" | tr -d '\r'
         rm -f "$drive_c/$1.reg"
-    done | awk '/^\[/ { skip = /\\CurrentVersion\\Fonts\]$/ } !skip' >"$work/$1.registry"
+    done | awk '/^\[/ { skip = /\\CurrentVersion\\Fonts\]$/ || /\\Wine\\Temporary System Parameters\\/ } !skip' \
+        >"$work/$1.registry"
 }
 # Fails with the differences unless two snapshots are alike.
 same_state() { # <snapshot> <snapshot> <what happened between>
@@ -406,8 +408,9 @@ cancelled() { # <name> <what>
         fail "$2 did not end when cancelled"
     fi
 }
-setup_title="^Radixo $version Setup\$"
-uninstall_title="^Radixo $version Uninstall\$"
+# (The title goes on with the page's name.)
+setup_title="^Radixo $version Setup"
+uninstall_title="^Radixo $version Uninstall"
 if start_program cancel; then
     snapshot cancel-before
     echo "Installing over the running program, cancelled on the first page"

@@ -26,11 +26,6 @@
 //       The foreground window, the active window of its thread and the
 //       window there with the keyboard focus, where the keys go:
 //         foreground=<handle> active=<handle> focus=<handle>
-//   shell_view menu
-//       Of the open menu (a window of the class #32768, as the taskbar
-//       button's menu is), whether its Move entry is enabled:
-//         move=enabled|disabled|none
-//       Exit status 1 when no menu is open.
 //   shell_view clipboard
 //       The clipboard's text, in UTF-8, and a line end.
 //   shell_view wait <program.exe> <seconds>
@@ -190,20 +185,6 @@ int Switch(HWND target)
     return 0;
 }
 
-int Menu()
-{
-    const HWND menu = FindWindowW(L"#32768", nullptr);
-    if (menu == nullptr || !IsWindowVisible(menu))
-        return 1;
-    // MN_GETHMENU
-    const auto handle = reinterpret_cast<HMENU>(SendMessageW(menu, 0x01E1, 0, 0));
-    const UINT state = GetMenuState(handle, SC_MOVE, MF_BYCOMMAND);
-    std::printf("move=%s\n", state == static_cast<UINT>(-1) ? "none"
-                             : (state & (MF_GRAYED | MF_DISABLED)) != 0 ? "disabled"
-                                                                       : "enabled");
-    return 0;
-}
-
 int Clipboard()
 {
     std::wstring text;
@@ -261,13 +242,11 @@ int wmain(int argc, wchar_t *argv[])
         status = Wait(argv[2], argv[3]);
     else if (command == L"state" && argc == 2)
         status = State();
-    else if (command == L"menu" && argc == 2)
-        status = Menu();
     else if (command == L"clipboard" && argc == 2)
         status = Clipboard();
     if (status == 2)
         std::fprintf(stderr, "usage: shell_view list <program.exe> | switch <window> | "
-                             "send <window> close|minimize|restore | wait <program.exe> <seconds> | state | menu | clipboard\n");
+                             "send <window> close|minimize|restore | wait <program.exe> <seconds> | state | clipboard\n");
     std::fflush(stdout);
     return status;
 }
