@@ -5,6 +5,8 @@
 #   LICENSE.txt and README.txt (CRLF line ends), its programs import
 #   nothing but DLLs of Windows itself and their headers ask for Windows 10,
 #   and radixo-convert.exe is a console program that converts;
+# - radixo.exe --version answers into a pipe, and --help, with no file or
+#   pipe to take it, in a box that names radixo-convert;
 # - the installer carries a version block that says what it is, and on a
 #   Windows older than 10 (Wine set to Windows 7) it says so, exits with a
 #   failure and installs nothing;
@@ -214,6 +216,30 @@ snapshot win7-after
 same_state win7-before win7-after "the installer on Windows 7"
 wine winecfg -v win10 >>"$work/winecfg.log" 2>&1
 wineserver -w
+
+# radixo.exe's answers to --version and --help go where a file or a pipe
+# takes them; anywhere else (a console, which does not wait for a window
+# program) they show in a box.
+answer=$(wine "$portable" --version 2>/dev/null | tr -d '\r')
+[ "$answer" = "radixo $version" ] || fail "radixo.exe --version, into a pipe, answers '$answer'"
+rm -f "$work/help.status"
+(status=0
+ WINEDEBUG=+msgbox wine "$portable" --help >/dev/null 2>"$work/help.log" || status=$?
+ echo "$status" >"$work/help.status") &
+waiting="$waiting $!"
+text=$(message_box "$work/help.log")
+case $text in
+    'Usage: radixo [--help | --version]\n'*'radixo-convert --help'*) ;;
+    *) fail "radixo.exe --help, with no file or pipe to take it, shows '$text'" ;;
+esac
+box=$(xdotool search --name '^Radixo$' | head -n 1)
+[ -z "$box" ] || xdotool windowactivate --sync "$box" key Return >/dev/null 2>&1 || true
+if await 50 '[ -s "$work/help.status" ]'; then
+    [ "$(cat "$work/help.status")" -eq 0 ] || fail "radixo.exe --help exited with status $(cat "$work/help.status")"
+else
+    fail "radixo.exe --help did not end when its box was closed"
+fi
+stop_programs
 
 snapshot before
 
