@@ -54,8 +54,8 @@ Var OldIn32BitView
 Var BackupDir
 Var WelcomeText
 ; Where the installation has got to, for RadixoRollBack: 0 nothing
-; changed, 1 files moved aside, 2 new files written, 3 the Start menu entry
-; and keys written too, 4 done.
+; changed, 1 files moved aside, 2 the new files being written, 3 the Start
+; menu entry and keys being written, 4 done.
 Var Done
 
 !define MUI_WELCOMEPAGE_TEXT "$WelcomeText"
