@@ -26,7 +26,14 @@ bool OwnedBy(const QWindow *window, const QWindow *owner)
 }
 
 #ifdef Q_OS_WIN
-// Whether window is owner's own, or owned by one of owner's own.
+// Whether the windows are Windows' own (not those of another platform
+// plugin, as the tests' offscreen one), which winId() names.
+bool NativeWindows()
+{
+    return QGuiApplication::platformName() == QLatin1String("windows");
+}
+
+// The same for Windows' own windows, whose owners Qt does not know of all.
 bool OwnedBy(HWND window, HWND owner)
 {
     for (HWND up = window == nullptr ? nullptr : GetWindow(window, GW_OWNER); up != nullptr;
@@ -55,7 +62,8 @@ ApplicationWindow::ApplicationWindow(QWidget *owned)
     // would act on the invisible window: Windows enables Move again each
     // time the menu opens (for a window that is not maximised), so it goes,
     // with Size and Maximise, which are disabled anyway.
-    if (const HMENU menu = GetSystemMenu(reinterpret_cast<HWND>(winId()), FALSE)) {
+    if (NativeWindows()) {
+        const HMENU menu = GetSystemMenu(reinterpret_cast<HWND>(winId()), FALSE);
         DeleteMenu(menu, SC_MOVE, MF_BYCOMMAND);
         DeleteMenu(menu, SC_SIZE, MF_BYCOMMAND);
         DeleteMenu(menu, SC_MAXIMIZE, MF_BYCOMMAND);
@@ -113,7 +121,7 @@ bool ApplicationWindow::Minimised() const
 {
 #ifdef Q_OS_WIN
     // Qt learns of the state after the activation that comes with it.
-    if (handle() != nullptr)
+    if (NativeWindows() && handle() != nullptr)
         return IsIconic(reinterpret_cast<HWND>(winId())) != FALSE;
 #endif
     return (windowStates() & Qt::WindowMinimized) != 0;
