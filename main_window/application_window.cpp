@@ -33,7 +33,8 @@ bool NativeWindows()
     return QGuiApplication::platformName() == QLatin1String("windows");
 }
 
-// The same for Windows' own windows, whose owners Qt does not know of all.
+// The same for windows as Windows' messages name them, a message box's
+// among them, which Qt does not manage.
 bool OwnedBy(HWND window, HWND owner)
 {
     for (HWND up = window == nullptr ? nullptr : GetWindow(window, GW_OWNER); up != nullptr;
