@@ -16,13 +16,21 @@ namespace radixo {
 // - Activated from there, it hands the activation on to the window it owns
 //   that was active last (the owned window, or a dialog open over it),
 //   which gets back the focus where it had it.
+// - Chosen there while one of its windows is active (the taskbar button
+//   of the program in front), it minimises, as any program does.
 // - Closed from there (the taskbar's Close), it closes the owned window;
 //   once the owned window is closed, however that came, it closes itself.
 //   It is the program's one primary window (Qt counts an owned window as
 //   a secondary one), so the application's event loop ends with it, as
-//   when the last window closes.
-// - Minimised from there, the owned window goes with it and comes back
-//   when it is restored.
+//   when the last window closes. While a modal dialog is open (the about
+//   box), Qt holds the owned window's close back: Close then does nothing
+//   until the dialog is closed.
+// - Minimised from there, the owned window goes with it, and so do the
+//   activation and the keyboard focus, to the next program's window (a
+//   hidden window takes no input); restored, the window that was active
+//   gets them back, the focus where it was.
+// - Its menu there offers no Move, Size or Maximise, and the commands do
+//   nothing: there is nothing of it on the screen to move.
 // Create it before the owned window is first shown; it is shown at once.
 class ApplicationWindow : public QWindow {
 public:
@@ -31,10 +39,14 @@ public:
 protected:
     void focusInEvent(QFocusEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool nativeEvent(const QByteArray &eventType, void *message, qintptr *result) override;
 
 private:
+    bool Minimised() const;
+
     QPointer<QWindow> owned_; // the owned window's QWindow
     QPointer<QWindow> lastActive_; // of the windows it owns, the one active last
+    bool minimising_ = false; // asked to minimise, and not yet restored
 };
 
 } // namespace radixo

@@ -2,12 +2,13 @@
 # what scripts/package-windows does):
 # - a portable ZIP: one folder holding radixo.exe, the console program
 #   radixo-convert.exe (cli/), LICENSE.txt and a short README.txt;
-# - an installer made with NSIS (Debian: nsis): it installs the same four
-#   files into Program Files\Radixo, puts Radixo into the Start menu,
-#   enters it under Add/Remove Programs (in the registry's 64-bit view)
-#   with its icon, version, publisher, folder and size, and leaves an
-#   uninstaller that removes all of it again; both close a running Radixo
-#   first (nsis/).
+# - an installer made with NSIS (Debian: nsis), Radixo's own script
+#   (nsis/setup.nsi): it installs the same four files into Program
+#   Files\Radixo, puts Radixo into the Start menu, enters it under
+#   Add/Remove Programs (in the registry's 64-bit view) with its icon,
+#   version, publisher, folder and size, and leaves an uninstaller
+#   (nsis/uninstall.nsi) that removes all of it again; either changes
+#   nothing before the user confirms, and a failure leaves what was there.
 # Both programs are linked statically and need no file beside them.
 # Included by packaging/CMakeLists.txt on Windows, after the package's name,
 # version and vendor are set.
@@ -36,70 +37,33 @@ endif()
 include(\"${RADIXO_CPACK_REPRODUCIBLE}\")
 ")
 
-# Values reach the NSIS script exactly as written here.
+# The installer: cpack fills in nsis/NSIS.template.in, which hands its
+# values to nsis/setup.nsi, and runs makensis on it. The files go into the
+# installer in the order of their names (nsis/installed_files.cmake).
 set(CPACK_VERBATIM_VARIABLES ON)
-set(CPACK_NSIS_PACKAGE_NAME Radixo)
-set(CPACK_NSIS_DISPLAY_NAME Radixo)
-# Program Files\Radixo, also for the upgrade by a later installer, which
-# first removes the version it finds under the same registry key.
-set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
-set(CPACK_PACKAGE_INSTALL_DIRECTORY Radixo)
-set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Radixo)
-set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-set(CPACK_RESOURCE_FILE_LICENSE ${windows_doc_dir}/LICENSE.txt)
-set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/app/icons/radixo.ico)
-set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/app/icons/radixo.ico)
-# The icon of the Add/Remove Programs entry: the program's own.
-set(CPACK_NSIS_INSTALLED_ICON_NAME radixo.exe)
-set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
-
-# The Start menu entry (in the folder Radixo, beside the uninstaller's):
-# written by hand, because the one cpack makes from CPACK_PACKAGE_EXECUTABLES
-# points into a bin folder. The uninstaller runs the deletion for the
-# folder chosen at install time ($MUI_TEMP) and for the one it recorded.
-set(CPACK_NSIS_CREATE_ICONS_EXTRA
-    "CreateShortCut \"$SMPROGRAMS\\$STARTMENU_FOLDER\\Radixo.lnk\" \"$INSTDIR\\radixo.exe\"")
-set(CPACK_NSIS_DELETE_ICONS_EXTRA
-    "Delete \"$SMPROGRAMS\\$MUI_TEMP\\Radixo.lnk\"")
-
-# The installer is CPack's, from its own template with Radixo's steps added
-# (nsis/NSIS.template.in, calling nsis/radixo.nsh): its keys in the
-# registry's 64-bit view, a refusal of Windows before 10, a question
-# before a downgrade, and the running program closed before its files are
-# replaced or removed, with a failure where a file stays in use.
 set(CPACK_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR}/nsis)
+set(CPACK_RESOURCE_FILE_LICENSE ${windows_doc_dir}/LICENSE.txt)
+set(CPACK_RADIXO_ICON ${PROJECT_SOURCE_DIR}/app/icons/radixo.ico)
+list(APPEND CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/nsis/installed_files.cmake)
 
-# The installer records its folder under Software\<vendor>\Radixo; the
-# uninstaller deletes that key, and this removes the vendor's key too once
-# nothing else is in it. The line above the buttons names Radixo, not the
-# version of NSIS. (CPACK_NSIS_BRANDING_TEXT would trim it, which Debian's
-# makensis refuses.) setup.exe's own version block says what it is; a file
-# that cannot be written stops the installer rather than being skipped.
-set(CPACK_NSIS_DEFINES "BrandingText \"Radixo ${PROJECT_VERSION}\"
-AllowSkipFiles off
-VIProductVersion ${PROJECT_VERSION}
-VIFileVersion ${PROJECT_VERSION}
-VIAddVersionKey ProductName \"Radixo\"
-VIAddVersionKey ProductVersion \"${PROJECT_VERSION}\"
-VIAddVersionKey FileVersion \"${PROJECT_VERSION}\"
-VIAddVersionKey CompanyName \"${CPACK_PACKAGE_VENDOR}\"
-VIAddVersionKey FileDescription \"Radixo ${PROJECT_VERSION} Setup\"
-VIAddVersionKey LegalCopyright \"© ${CPACK_PACKAGE_VENDOR}\"
-Function un.onUninstSuccess
-  DeleteRegKey /ifempty SHCTX \"Software\\${CPACK_PACKAGE_VENDOR}\"
-FunctionEnd")
-
-# A Radixo started from the folder is closed before the files are
-# written. The entry in Add/Remove Programs gets, besides what CPack
-# writes, the folder, the command for a silent removal and the size of the
-# installed files in KiB.
-set(CPACK_NSIS_EXTRA_PREINSTALL_COMMANDS "StrCpy $R0 \"$INSTDIR\\\"
-  Call RadixoFreeInstalledPrograms")
-set(radixo_uninstall_key "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}")
-set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "WriteRegStr SHCTX \"${radixo_uninstall_key}\" InstallLocation \"$INSTDIR\"
-  WriteRegStr SHCTX \"${radixo_uninstall_key}\" QuietUninstallString \"$\\\"$INSTDIR\\Uninstall.exe$\\\" /S\"
-  \${GetSize} \"$INSTDIR\" \"/S=0K\" $0 $1 $2
-  WriteRegDWORD SHCTX \"${radixo_uninstall_key}\" EstimatedSize $0")
+# Uninstall.exe, which the installer puts beside the uninstaller proper
+# (Uninstall.dat, built by the installer's script): it runs that and exits
+# with its exit status (nsis/uninstall_launcher.cpp). Not part of the ZIP.
+add_executable(radixo-uninstall-launcher WIN32
+    nsis/uninstall_launcher.cpp
+    nsis/uninstall_launcher.rc)
+set_source_files_properties(nsis/uninstall_launcher.rc PROPERTIES
+    OBJECT_DEPENDS "${PROJECT_SOURCE_DIR}/app/icons/radixo.ico;${CMAKE_CURRENT_LIST_DIR}/nsis/uninstall_launcher.manifest")
+target_include_directories(radixo-uninstall-launcher PRIVATE ${PROJECT_SOURCE_DIR}/app/icons)
+set_target_properties(radixo-uninstall-launcher PROPERTIES
+    OUTPUT_NAME Uninstall
+    RUNTIME_OUTPUT_DIRECTORY ${windows_doc_dir})
+target_link_libraries(radixo-uninstall-launcher PRIVATE shell32)
+if(MINGW)
+    target_link_options(radixo-uninstall-launcher PRIVATE -municode -s)
+endif()
+radixo_set_warnings(radixo-uninstall-launcher)
+set(CPACK_RADIXO_UNINSTALL_LAUNCHER ${windows_doc_dir}/Uninstall.exe)
 
 # What scripts/package-windows needs to know of the packages, as shell
 # assignments.

@@ -1,12 +1,23 @@
-; Radixo's own steps of its installer and uninstaller, included by
-; NSIS.template.in (CPack's template, which calls them):
-; - the installer refuses a Windows older than 10, or one of 32 bits;
-; - an older installer run over a newer installation says so first;
-; - before files are replaced or removed, the programs started from the
-;   installation folder are asked to close (Radixo keeps no unsaved data,
-;   so closing it loses nothing), and a program file still in use stops
-;   the installer or uninstaller with a message (silently: with exit
-;   status 2) instead of leaving the old program or a stray file behind.
+; What the installer (setup.nsi) and the uninstaller (uninstall.nsi) share:
+; where Radixo's files and keys are, the look of their pages, and finding
+; and closing a running Radixo. Both are NSIS installers of their own: the
+; uninstaller too, which Uninstall.exe (uninstall_launcher.cpp) runs and
+; waits for, so that its exit status is the outcome. (NSIS's own
+; uninstallers hand over to a copy in the temporary folder and exit at
+; once, with status 0.)
+;
+; Defined by the includer: RADIXO_VERSION, RADIXO_PUBLISHER, RADIXO_ICON,
+; RADIXO_NSIS (this folder) and RADIXO_FILES (installed-files.nsh, which
+; names the installed files in their fixed order: RadixoInstalledFiles).
+
+Unicode true
+RequestExecutionLevel admin
+ManifestDPIAware true
+; The packed files carry no time of their own (a checkout's or a build's):
+; the same sources give the same bytes.
+SetDateSave off
+SetCompressor /SOLID lzma
+BrandingText "Radixo ${RADIXO_VERSION}"
 
 !include LogicLib.nsh
 !include WinVer.nsh
@@ -14,65 +25,53 @@
 !include WordFunc.nsh
 !include FileFunc.nsh
 !include WinMessages.nsh
+!include "${RADIXO_FILES}"
 
-; Every registry access, the installer's and the uninstaller's, goes to the
-; 64-bit view, where a 64-bit program's keys belong (the installer itself is
-; a 32-bit program); .onInit and un.onInit set it first.
+; The program the uninstall strings start, and the uninstaller proper
+; beside it.
+!define RADIXO_UNINSTALLER Uninstall.exe
+!define RADIXO_UNINSTALLER_PROPER Uninstall.dat
+!define RADIXO_UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Radixo"
+; Holds the installation folder as its default value.
+!define RADIXO_FOLDER_KEY "Software\${RADIXO_PUBLISHER}\Radixo"
+; The Start menu entry.
+!define RADIXO_SHORTCUT_FOLDER "$SMPROGRAMS\Radixo"
+!define RADIXO_SHORTCUT "${RADIXO_SHORTCUT_FOLDER}\Radixo.lnk"
+
+; The pages: Radixo's pictures (make-pictures.sh), drawn at twice the size
+; they take at 96 dots per inch and fitted to the page.
+!define MUI_ICON "${RADIXO_ICON}"
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${RADIXO_NSIS}/wizard.bmp"
+!define MUI_HEADERIMAGE
+!define MUI_HEADERIMAGE_RIGHT
+!define MUI_HEADERIMAGE_BITMAP "${RADIXO_NSIS}/header.bmp"
+!define MUI_ABORTWARNING
+!include MUI2.nsh
+
+VIProductVersion ${RADIXO_VERSION}
+VIFileVersion ${RADIXO_VERSION}
+VIAddVersionKey /LANG=0 ProductName "Radixo"
+VIAddVersionKey /LANG=0 ProductVersion "${RADIXO_VERSION}"
+VIAddVersionKey /LANG=0 FileVersion "${RADIXO_VERSION}"
+VIAddVersionKey /LANG=0 CompanyName "${RADIXO_PUBLISHER}"
+VIAddVersionKey /LANG=0 LegalCopyright "© ${RADIXO_PUBLISHER}"
+
+; Every registry access goes to the 64-bit view, where a 64-bit program's
+; keys belong (NSIS's programs are 32-bit ones), and the Start menu is the
+; one of all users.
+!macro RadixoInit
+  SetRegView 64
+  SetShellVarContext all
+!macroend
 
 ; A closing program gets 10 seconds: 50 rounds of 200 ms.
 !define RADIXO_CLOSE_ROUNDS 50
 
-!macro RadixoRefuseOldWindows
-  ${IfNot} ${RunningX64}
-  ${OrIfNot} ${AtLeastWin10}
-    MessageBox MB_OK|MB_ICONSTOP "Radixo needs 64-bit Windows 10 or later." /SD IDOK
-    SetErrorLevel 3
-    Quit
-  ${EndIf}
-!macroend
-
-; <installed version>: asks before an older version replaces a newer one;
-; silently it goes on. Jumps to <label> when the user agrees.
-!macro RadixoConfirmDowngrade INSTALLED LABEL
-  ${VersionCompare} "${VERSION}" "${INSTALLED}" $R9
-  ${If} $R9 == 2
-    MessageBox MB_OKCANCEL|MB_ICONEXCLAMATION \
-      "Radixo ${INSTALLED} is installed, which is newer than this version, ${VERSION}.$\n$\nChoose OK to replace it with the older version." \
-      /SD IDOK IDOK ${LABEL}
-    SetErrorLevel 1
-    Quit
-  ${EndIf}
-!macroend
-
-; Installers before 1.4.1.0's own kept their keys in the 32-bit view.
-; <uninstall string> <version>: where the 64-bit view has no installation,
-; they are read from there.
-!macro RadixoFindInstallationIn32BitView UNINSTALL INSTALLED
-  ${If} ${UNINSTALL} == ""
-    SetRegView 32
-    ReadRegStr ${UNINSTALL} HKLM "Software\Microsoft\Windows\CurrentVersion\Uninstall\${RADIXO_REGISTRY_KEY}" "UninstallString"
-    ReadRegStr ${INSTALLED} HKLM "Software\Microsoft\Windows\CurrentVersion\Uninstall\${RADIXO_REGISTRY_KEY}" "DisplayVersion"
-    SetRegView 64
-  ${EndIf}
-!macroend
-
-; Once the old installation is removed, its keys in the 32-bit view go too,
-; whichever uninstaller removed it: no entry under Add/Remove Programs is
-; left pointing at a program that is gone.
-!macro RadixoForget32BitView
-  SetRegView 32
-  DeleteRegKey HKLM "Software\Microsoft\Windows\CurrentVersion\Uninstall\${RADIXO_REGISTRY_KEY}"
-  DeleteRegKey HKLM "Software\${RADIXO_VENDOR}\${RADIXO_REGISTRY_KEY}"
-  DeleteRegKey /ifempty HKLM "Software\${RADIXO_VENDOR}"
-  SetRegView 64
-!macroend
-
-!macro RadixoFunctions UN
 ; $R0: a folder, ending in a backslash; $R1: "close" to ask each window
 ; to close, anything else to count only. Returns in $R2 the number of
 ; visible top-level windows of other processes whose program file lies in
 ; that folder.
-Function ${UN}RadixoProgramWindows
+Function RadixoProgramWindows
   Push $R3
   Push $R4
   Push $R5
@@ -121,12 +120,23 @@ Function ${UN}RadixoProgramWindows
   Pop $R3
 FunctionEnd
 
+; $R0: a folder, ending in a backslash. Returns in $R2 whether a program
+; started from there shows a window: 1 or 0.
+Function RadixoIsRunning
+  Push $R1
+  StrCpy $R1 "count"
+  Call RadixoProgramWindows
+  ${If} $R2 > 0
+    StrCpy $R2 1
+  ${EndIf}
+  Pop $R1
+FunctionEnd
+
 ; $R0: a folder, ending in a backslash. Returns in $R2 the name of the
 ; first program file (.exe, .dll) in it that cannot be opened for writing,
-; because a running program uses it, or "" when all are free. The
-; uninstaller is left out: the one that removes the old version runs from
-; there.
-Function ${UN}RadixoBusyProgramFile
+; because a running program uses it, or "" when all are free. The program
+; that asks and Uninstall.exe, which may be waiting for it, are left out.
+Function RadixoBusyProgramFile
   Push $R3
   Push $R4
   Push $R5
@@ -139,7 +149,8 @@ Function ${UN}RadixoBusyProgramFile
       ${Break}
     ${EndIf}
     StrCpy $R5 $R4 "" -4
-    ${If} $R4 != "${RADIXO_UNINSTALLER}"
+    ${If} "$R0$R4" != "$EXEPATH"
+    ${AndIf} $R4 != "${RADIXO_UNINSTALLER}"
     ${AndIf} $R5 == ".exe"
     ${OrIf} $R5 == ".dll"
       ClearErrors
@@ -160,39 +171,28 @@ Function ${UN}RadixoBusyProgramFile
   Pop $R3
 FunctionEnd
 
-; $R0: the installation folder, ending in a backslash. Closes the programs
-; started from there, asking first unless silent, and waits until their
-; files are free. Quits when the user says no or a file stays in use.
-Function ${UN}RadixoFreeInstalledPrograms
-  Push $R1
-  Push $R2
+; $R0: a folder, ending in a backslash; $R1: what is to be done, for the
+; messages ("installed", "removed"). Closes the programs started from
+; there (Radixo keeps no unsaved data, so closing it loses nothing) and
+; waits until their files are free; where one stays in use, a box offers
+; to try again (silently: no). Returns in $R2 "" when all is free, or the
+; message of the failure.
+Function RadixoClosePrograms
   Push $R3
-  !if "${UN}" == "un."
-    !define /ReDef RADIXO_DOING "removed"
-  !else
-    !define /ReDef RADIXO_DOING "installed"
-  !endif
-  StrCpy $R1 "count"
-  Call ${UN}RadixoProgramWindows
-  ${If} $R2 > 0
-    MessageBox MB_OKCANCEL|MB_ICONINFORMATION \
-      "Radixo is running. It must be closed before it can be ${RADIXO_DOING}.$\n$\nChoose OK to close it and go on." \
-      /SD IDOK IDOK close
-    SetErrorLevel 1
-    Quit
-  ${EndIf}
-close:
+  Push $R4
+  StrCpy $R4 $R1
+retry:
   StrCpy $R3 0
   ${Do}
     ; A window that closes may uncover another one (an open box first,
     ; then the main window), so each round asks again; a program whose
     ; windows are gone may still be ending.
     StrCpy $R1 "close"
-    Call ${UN}RadixoProgramWindows
+    Call RadixoProgramWindows
     ${If} $R2 = 0
-      Call ${UN}RadixoBusyProgramFile
+      Call RadixoBusyProgramFile
       ${If} $R2 == ""
-        Goto free
+        Goto done
       ${EndIf}
     ${EndIf}
     IntOp $R3 $R3 + 1
@@ -201,27 +201,27 @@ close:
     ${EndIf}
     Sleep 200
   ${Loop}
-  StrCpy $R1 "count"
-  Call ${UN}RadixoProgramWindows
-  ${If} $R2 > 0
-    MessageBox MB_RETRYCANCEL|MB_ICONSTOP \
-      "Radixo did not close, so it cannot be ${RADIXO_DOING}.$\n$\nClose it, then choose Retry." \
-      /SD IDCANCEL IDRETRY close
+  Call RadixoIsRunning
+  ${If} $R2 = 1
+    StrCpy $R2 "Radixo did not close, so it cannot be $R4.$\n$\nClose it, then choose Retry."
   ${Else}
-    Call ${UN}RadixoBusyProgramFile
-    StrCmp $R2 "" free
-    MessageBox MB_RETRYCANCEL|MB_ICONSTOP \
-      "Radixo cannot be ${RADIXO_DOING} while a program uses $R0$R2.$\n$\nClose that program, then choose Retry." \
-      /SD IDCANCEL IDRETRY close
+    Call RadixoBusyProgramFile
+    StrCpy $R2 "Radixo cannot be $R4 while a program uses $R0$R2.$\n$\nClose that program, then choose Retry."
   ${EndIf}
-  SetErrorLevel 2
-  Quit
-free:
+  MessageBox MB_RETRYCANCEL|MB_ICONSTOP "$R2" /SD IDCANCEL IDRETRY retry
+done:
+  StrCpy $R1 $R4
+  Pop $R4
   Pop $R3
-  Pop $R2
-  Pop $R1
 FunctionEnd
-!macroend
 
-!insertmacro RadixoFunctions ""
-!insertmacro RadixoFunctions "un."
+; Asks, on leaving the page that starts the work, before a running Radixo
+; is closed; the page stays when the user says no. $R0: the folder, with
+; a backslash; QUESTION: what is said.
+!macro RadixoAskToClose QUESTION
+  Call RadixoIsRunning
+  ${If} $R2 = 1
+    MessageBox MB_OKCANCEL|MB_ICONINFORMATION "${QUESTION}" /SD IDOK IDOK +2
+    Abort
+  ${EndIf}
+!macroend

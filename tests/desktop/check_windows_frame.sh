@@ -12,8 +12,13 @@
 #   resizable nor minimisable nor maximisable;
 # - choosing the button while another program is in front, as the taskbar
 #   and Alt+Tab do, brings the tool window to the front with the keyboard
-#   focus; minimising it hides the tool window, restoring it brings the tool
-#   window back;
+#   focus, and typed keys reach the input that has it; minimising it hides
+#   the tool window, which then has neither the activation nor the focus
+#   and takes no typed key, restoring it brings the tool window back with
+#   the focus where it was;
+# - clicking the button of the program in front minimises it, clicking it
+#   again restores it (at 96 dots per inch, where the check knows the
+#   button's place);
 # - closing it (WM_CLOSE, as the taskbar's Close) ends the program, with
 #   exit status 0.
 # Usage: check_windows_frame.sh <radixo.exe> <shell_view.exe> <work dir> [<dots per inch>]
@@ -142,18 +147,53 @@ switch_to_owner() { # <what it follows>
 }
 if [ -n "$owner" ]; then
     switch_to_owner "with another program in front"
+    # The keys go to the decimal input, which has the focus from the start:
+    # what it holds is read through the clipboard (select all, copy).
+    typed() { # <keys>
+        xdotool type "$1"
+        xdotool key ctrl+a ctrl+c
+        sleep 0.5 # the copy
+        wine "$view" clipboard 2>>"$work/shell_view.log" | tr -d '\r'
+    }
+    input=$(typed 5)
+    [ "$input" = 5 ] || fail "typed 5 after choosing the taskbar button, the input holds '$input'"
 
     # Minimised from the taskbar, the tool window goes with the button's
-    # window, and comes back with it.
+    # window, and so do the activation and the focus; it comes back with
+    # them.
     wine "$view" send "$owner" minimize
     await 50 '[ -z "$(line_titled "$caption")" ]' ||
         fail "minimised from the taskbar, the window \"$caption\" stays on the screen"
     grep -q "^window=$owner .*iconic=1" "$work/windows" ||
         fail "minimised from the taskbar, the window \"Radixo\" is not minimised"
+    state=$(wine "$view" state 2>>"$work/shell_view.log" | tr -d '\r')
+    echo "Minimised: $state"
+    for what in foreground active focus; do
+        [ "$(field "$state" "$what")" != "$window" ] ||
+            fail "minimised, the hidden window \"$caption\" is still the $what window"
+    done
+    xdotool type 2
     wine "$view" send "$owner" restore
     await 50 '[ -n "$(line_titled "$caption")" ]' ||
         fail "restored from the taskbar, the window \"$caption\" does not come back"
     switch_to_owner "once restored"
+    # The 5 stayed selected: a 2 typed while minimised would have taken its
+    # place before the 7.
+    input=$(typed 7)
+    [ "$input" = 7 ] || fail "typed 2 while minimised and 7 once restored, the input holds '$input'"
+
+    # The button of the program in front, clicked in the desktop's taskbar
+    # (the only button, the first after Start), minimises it; clicked
+    # again, it restores it.
+    if [ "$dpi" -eq 96 ]; then
+        xdotool mousemove 140 758 click 1
+        await 50 '[ -z "$(line_titled "$caption")" ]' ||
+            fail "its taskbar button clicked, the program in front does not minimise"
+        sleep 1 # the taskbar takes the change
+        xdotool mousemove 140 758 click 1
+        await 50 '[ -n "$(line_titled "$caption")" ]' ||
+            fail "its taskbar button clicked again, the minimised program does not come back"
+    fi
 
     # The taskbar's Close ends the program.
     wine "$view" send "$owner" close

@@ -5,13 +5,16 @@
 #   LICENSE.txt and README.txt (CRLF line ends), its programs import
 #   nothing but DLLs of Windows itself and their headers ask for Windows 10,
 #   and radixo-convert.exe is a console program that converts;
+# - radixo.exe --version answers into a pipe, and --help, with no file or
+#   pipe to take it, in a box that names radixo-convert;
 # - the installer carries a version block that says what it is, and on a
 #   Windows older than 10 (Wine set to Windows 7) it says so, exits with a
 #   failure and installs nothing;
 # - the installer, run silently (/S), puts the ZIP's files and an
 #   uninstaller into C:\Program Files\Radixo, a Start menu entry "Radixo"
 #   that starts radixo.exe, and an entry in Add/Remove Programs, in the
-#   registry's 64-bit view, with every value that Windows reads;
+#   registry's 64-bit view, with every value that Windows reads, each of
+#   the type Windows reads it as;
 # - the installed program, started from its Start menu entry, shows its
 #   main window and ends when closed with Alt+F4;
 # - the installed program's frame in Wine's desktop shell: one taskbar
@@ -20,14 +23,19 @@
 # - run again while the program runs, as an update, the installer closes
 #   it and puts new files in place; run over a newer version it asks
 #   first (silently it goes on);
+# - cancelled, the installer run over the running program and the
+#   uninstaller change nothing and leave the program running: on the
+#   installer's first page, and on its last one when asked to close the
+#   program; on the uninstaller's first page;
 # - over an installation whose keys an earlier installer kept in the
 #   32-bit view, the installer removes it and leaves no key there;
-# - while a program file stays in use, the uninstaller and the installer
-#   fail and leave the installation as it was;
-# - the uninstaller, run silently while the program runs with its about
-#   box open, closes it and removes all of it: afterwards the files under
-#   C:\ and the software keys of the registry are as they were before the
-#   installation.
+# - while a program file stays in use, the uninstaller (as the registered
+#   QuietUninstallString starts it) and the installer fail and leave the
+#   installation as it was;
+# - the registered QuietUninstallString, run while the program runs with
+#   its about box open, closes it and removes all of it before it exits
+#   with status 0: afterwards the files under C:\ and the software keys of
+#   the registry are as they were before the installation.
 # Usage: check_windows_packages.sh <zip> <installer> <version> <publisher> <work dir> <shell_view.exe>
 set -eu
 zip=$(realpath "$1") installer=$(realpath "$2") version=$3 publisher=$4 work=$5 shell_view=$(realpath "$6")
@@ -140,7 +148,8 @@ fi
 # (but the temporary folders, where the uninstaller runs a copy of
 # itself) and the registry's software keys, read in the 64-bit view, which
 # holds the 32-bit one under Wow6432Node (but the font lists, which Wine
-# itself fills in when a program first draws text).
+# itself fills in when a program first draws text, and Wine's own
+# settings of the moment, which a message box's sound makes).
 snapshot() { # <name>
     (cd "$drive_c" && find . -path './users/*/Temp' -prune -o -path './windows/temp' -prune -o -print |
         LC_ALL=C sort) >"$work/$1.files"
@@ -148,7 +157,8 @@ snapshot() { # <name>
         wine reg export "$key" "C:\\$1.reg" /y /reg:64 >/dev/null 2>&1
         iconv -f UTF-16 -t UTF-8 "$drive_c/$1.reg" | tr -d '\r'
         rm -f "$drive_c/$1.reg"
-    done | awk '/^\[/ { skip = /\\CurrentVersion\\Fonts\]$/ } !skip' >"$work/$1.registry"
+    done | awk '/^\[/ { skip = /\\CurrentVersion\\Fonts\]$/ || /\\Wine\\Temporary System Parameters\\/ } !skip' \
+        >"$work/$1.registry"
 }
 # Fails with the differences unless two snapshots are alike.
 same_state() { # <snapshot> <snapshot> <what happened between>
@@ -207,6 +217,32 @@ same_state win7-before win7-after "the installer on Windows 7"
 wine winecfg -v win10 >>"$work/winecfg.log" 2>&1
 wineserver -w
 
+# radixo.exe's answers to --version and --help go where a file or a pipe
+# takes them; anywhere else (a console, which does not wait for a window
+# program) they show in a box.
+answer=$(wine "$portable" --version 2>/dev/null | tr -d '\r')
+[ "$answer" = "radixo $version" ] || fail "radixo.exe --version, into a pipe, answers '$answer'"
+rm -f "$work/help.status"
+(status=0
+ WINEDEBUG=+msgbox wine "$portable" --help >/dev/null 2>"$work/help.log" || status=$?
+ echo "$status" >"$work/help.status") &
+waiting="$waiting $!"
+# (Wine's trace cuts a long text short, and the line with it.)
+await 100 'grep -q MSGBOX_OnInit "$work/help.log"' || true
+text=$(sed -n 's/.*MSGBOX_OnInit L"//p' "$work/help.log" | head -n 1)
+case $text in
+    'Usage: radixo [--help | --version]\n'*'radixo-convert --help'*) ;;
+    *) fail "radixo.exe --help, with no file or pipe to take it, shows '$text'" ;;
+esac
+box=$(xdotool search --name '^Radixo$' | head -n 1)
+[ -z "$box" ] || xdotool windowactivate --sync "$box" key Return >/dev/null 2>&1 || true
+if await 50 '[ -s "$work/help.status" ]'; then
+    [ "$(cat "$work/help.status")" -eq 0 ] || fail "radixo.exe --help exited with status $(cat "$work/help.status")"
+else
+    fail "radixo.exe --help did not end when its box was closed"
+fi
+stop_programs
+
 snapshot before
 
 echo "Installing: $(basename "$installer") /S"
@@ -215,7 +251,7 @@ wineserver -w
 
 dir=$drive_c/Program\ Files/Radixo
 installed_files() {
-    for file in radixo.exe radixo-convert.exe LICENSE.txt README.txt Uninstall.exe; do
+    for file in radixo.exe radixo-convert.exe LICENSE.txt README.txt Uninstall.exe Uninstall.dat; do
         [ -f "$dir/$file" ] || fail "$1 no C:\\Program Files\\Radixo\\$file"
     done
     for file in "$work/zip/$folder"/*; do
@@ -255,6 +291,12 @@ check_value DisplayIcon 'C:\Program Files\Radixo\radixo.exe'
 check_value UninstallString '"C:\Program Files\Radixo\Uninstall.exe"'
 check_value QuietUninstallString '"C:\Program Files\Radixo\Uninstall.exe" /S'
 check_value InstallLocation 'C:\Program Files\Radixo'
+# Windows reads these two as numbers: a text "1" does not hide the buttons.
+for name in NoModify NoRepair; do
+    number=$(printf '%s\n' "$entry" | sed -n "s/^ \{4\}$name *REG_DWORD *//p")
+    [ "$number" = 0x1 ] ||
+        fail "Add/Remove Programs entry: $name is not the REG_DWORD 1: $(printf '%s\n' "$entry" | grep " $name ")"
+done
 # The size in KiB of what was installed, as Settings > Apps shows it.
 bytes=$(find "$dir" -type f -exec stat -c %s {} + | awk '{ n += $1 } END { print n }')
 size=$(printf '%s\n' "$entry" | sed -n 's/^ \{4\}EstimatedSize *REG_DWORD *//p')
@@ -349,6 +391,99 @@ if start_program update; then
 fi
 stop_programs
 
+# --- A cancel changes nothing ------------------------------------------------
+# With the installed program running. The installer's and the
+# uninstaller's pages and boxes take keys as a user presses them: Return
+# for the page's default button (Next, I Agree, Install, Uninstall, Yes in
+# the question whether to quit), Escape for Cancel. Each box's text comes
+# from Wine's trace channel msgbox.
+# Runs a program with the msgbox trace; its exit status lands in
+# <name>.status.
+run_traced() { # <name> <program> [<argument>...]
+    traced=$1
+    shift
+    rm -f "$work/$traced.status"
+    (status=0
+     WINEDEBUG=+msgbox wine "$@" >"$work/$traced.log" 2>&1 || status=$?
+     echo "$status" >"$work/$traced.status") &
+    waiting="$waiting $!"
+}
+# The text of the <n>th message box in the log, once it is there; empty
+# when it does not come within 20 seconds.
+nth_box() { # <log> <n>
+    box_log=$1 box_n=$2
+    await 100 '[ "$(grep -c MSGBOX_OnInit "$box_log")" -ge "$box_n" ]' || return 0
+    sleep 0.5 # until it takes keys
+    sed -n 's/.*MSGBOX_OnInit L"\(.*\)"$/\1/p' "$box_log" | sed -n "${box_n}p"
+}
+# Presses a key in the front window, once the pages of a window so titled
+# are there and have settled.
+press() { # <title pattern> <key>
+    title=$1
+    if ! await 100 '[ -n "$(xdotool search --name "$title" 2>/dev/null)" ]'; then
+        fail "no window titled $title to press $2 in"
+        return 0
+    fi
+    sleep 1
+    xdotool windowactivate --sync "$(xdotool search --name "$title" | head -n 1)" key "$2" >/dev/null 2>&1 || true
+}
+# Whether a traced program ended, with a failing status: cancelled.
+cancelled() { # <name> <what>
+    status_file=$work/$1.status
+    if await 100 '[ -s "$status_file" ]'; then
+        [ "$(cat "$status_file")" -ne 0 ] || fail "$2, cancelled, exited with status 0"
+    else
+        fail "$2 did not end when cancelled"
+    fi
+}
+# (The title goes on with the page's name.)
+setup_title="^Radixo $version Setup"
+uninstall_title="^Radixo $version Uninstall"
+if start_program cancel; then
+    snapshot cancel-before
+    echo "Installing over the running program, cancelled on the first page"
+    run_traced cancel-first "$installer"
+    press "$setup_title" Escape
+    text=$(nth_box "$work/cancel-first.log" 1)
+    [ "$text" = "Are you sure you want to quit Radixo Setup?" ] ||
+        fail "cancelled on its first page, the installer asks '$text'"
+    xdotool key Return
+    cancelled cancel-first "the installer"
+
+    echo "Installing over the running program, cancelled when asked to close it"
+    run_traced cancel-last "$installer"
+    press "$setup_title" Return # Next
+    press "$setup_title" Return # I Agree
+    press "$setup_title" Return # Install
+    text=$(nth_box "$work/cancel-last.log" 1)
+    printf 'It says: %s\n' "$text"
+    [ "$text" = "Radixo is running. Setup will close it to replace it.\\n\\nChoose OK to close it and install." ] ||
+        fail "Install chosen while the program runs, the installer says '$text'"
+    xdotool key Escape
+    press "$setup_title" Escape
+    [ -n "$(nth_box "$work/cancel-last.log" 2)" ] || fail "the installer's Cancel asked nothing"
+    xdotool key Return
+    cancelled cancel-last "the installer"
+
+    echo "Uninstalling the running program, cancelled on the first page"
+    run_traced cancel-uninstall "$dir/Uninstall.exe"
+    press "$uninstall_title" Return # Uninstall
+    text=$(nth_box "$work/cancel-uninstall.log" 1)
+    printf 'It says: %s\n' "$text"
+    [ "$text" = "Radixo is running. It will be closed to be removed.\\n\\nChoose OK to close it and uninstall." ] ||
+        fail "Uninstall chosen while the program runs, the uninstaller says '$text'"
+    xdotool key Escape
+    press "$uninstall_title" Escape
+    [ -n "$(nth_box "$work/cancel-uninstall.log" 2)" ] || fail "the uninstaller's Cancel asked nothing"
+    xdotool key Return
+    cancelled cancel-uninstall "the uninstaller"
+
+    [ -n "$(main_window)" ] || fail "a cancelled installer or uninstaller closed the program"
+    snapshot cancel-after
+    same_state cancel-before cancel-after "a cancelled installer or uninstaller"
+fi
+stop_programs
+
 # --- A downgrade ---------------------------------------------------------
 # Over the entry of a newer version, the installer says so first; cancelled,
 # it leaves that version alone. Silently it goes on.
@@ -409,6 +544,13 @@ check_value DisplayVersion "$version"
 installed_files "over an earlier installation, the installer left"
 
 # --- A program file in use ---------------------------------------------
+# The uninstall command that package managers and scripts run, as the
+# registry names it, from a batch file, which passes on its exit status.
+entry=$(wine reg query "$uninstall_key" /reg:64 2>/dev/null | tr -d '\r') || true
+quiet_uninstall=$(value QuietUninstallString)
+printf '@%s\r\n@exit /b %%errorlevel%%\r\n' "$quiet_uninstall" >"$drive_c/windows/temp/uninstall.cmd"
+quiet_uninstall() { wine cmd /c 'C:\windows\temp\uninstall.cmd'; }
+
 # A process that holds radixo.exe open without sharing it (cmd, feeding it
 # to a waiting ping as input), with no window to close: the uninstaller
 # and the installer must fail, with a failing exit status, and leave the
@@ -424,14 +566,9 @@ wine cmd /c 'C:\windows\temp\hold.cmd' >/dev/null 2>&1 &
 waiting="$waiting $!"
 held() { ! wine cmd /c 'C:\windows\temp\held.cmd' >/dev/null 2>&1; }
 if await 50 held; then
-    # Run in place (_?=), as the installer runs it, the uninstaller's exit
-    # status is its own; started plainly it returns at once, having handed
-    # over to a copy of itself. It takes all of the command line after _?=
-    # as the folder, which Wine would quote if it were one argument.
-    printf '%s\n' 'Uninstalling while radixo.exe is in use: Uninstall.exe /S _?=C:\Program Files\Radixo'
+    printf 'Uninstalling while radixo.exe is in use: %s\n' "$quiet_uninstall"
     status=0
-    wine 'C:\Program Files\Radixo\Uninstall.exe' /S '_?=C:\Program' 'Files\Radixo' >"$work/held-uninstall.log" 2>&1 ||
-        status=$?
+    quiet_uninstall >"$work/held-uninstall.log" 2>&1 || status=$?
     [ "$status" -ne 0 ] || fail "the uninstaller, with radixo.exe in use, exited with status 0"
     echo "Installing while radixo.exe is in use: $(basename "$installer") /S"
     status=0
@@ -456,14 +593,13 @@ if start_program uninstall; then
     xdotool mousemove --window "${window%% *}" 100 $((height - 26)) click 1 || true
     await 50 'xdotool search --name "^Informationen\$" >/dev/null' ||
         fail "a click on the status line opened no about box"
-    printf '%s\n' 'Uninstalling while it runs: C:\Program Files\Radixo\Uninstall.exe /S'
-    # The uninstaller hands over to a copy of itself in the temporary
-    # folder and returns at once; the program's end shows that the copy
-    # closed it, and wineserver -w waits for the copy to finish.
-    wine 'C:\Program Files\Radixo\Uninstall.exe' /S >"$work/uninstall.log" 2>&1 ||
-        fail "the uninstaller exited with status $?"
+    printf 'Uninstalling while it runs: %s\n' "$quiet_uninstall"
+    status=0
+    quiet_uninstall >"$work/uninstall.log" 2>&1 || status=$?
+    [ "$status" -eq 0 ] || fail "the uninstaller exited with status $status"
+    # What its exit status says holds when it returns.
+    [ ! -e "$dir" ] || fail "the uninstaller returned while C:\\Program Files\\Radixo is still there"
     program_ended uninstall "the uninstaller"
-    wineserver -w
 fi
 stop_programs
 

@@ -22,6 +22,12 @@
 //   shell_view send <window> close|minimize|restore
 //       Posts WM_CLOSE, or WM_SYSCOMMAND with SC_MINIMIZE or SC_RESTORE, as
 //       the taskbar does.
+//   shell_view state
+//       The foreground window, the active window of its thread and the
+//       window there with the keyboard focus, where the keys go:
+//         foreground=<handle> active=<handle> focus=<handle>
+//   shell_view clipboard
+//       The clipboard's text, in UTF-8, and a line end.
 //   shell_view wait <program.exe> <seconds>
 //       Waits until no process of that name is left; exit status 1 if one
 //       still runs after that many seconds.
@@ -136,6 +142,22 @@ void PumpUntil(Condition settled)
         Pump(20);
 }
 
+void PrintState(const char *before)
+{
+    const HWND front = GetForegroundWindow();
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    GetGUIThreadInfo(GetWindowThreadProcessId(front, nullptr), &thread);
+    std::printf("%sforeground=0x%llx active=0x%llx focus=0x%llx\n", before, Number(front), Number(thread.hwndActive),
+                Number(thread.hwndFocus));
+}
+
+int State()
+{
+    PrintState("");
+    return 0;
+}
+
 int Switch(HWND target)
 {
     WNDCLASSW type{};
@@ -157,13 +179,25 @@ int Switch(HWND target)
     // Whatever is to follow has had its time.
     Pump(300);
 
-    const HWND front = GetForegroundWindow();
-    GUITHREADINFO thread{};
-    thread.cbSize = sizeof thread;
-    GetGUIThreadInfo(GetWindowThreadProcessId(front, nullptr), &thread);
-    std::printf("away=0x%llx foreground=0x%llx active=0x%llx focus=0x%llx\n", Number(away), Number(front),
-                Number(thread.hwndActive), Number(thread.hwndFocus));
+    std::printf("away=0x%llx ", Number(away));
+    PrintState("");
     DestroyWindow(own);
+    return 0;
+}
+
+int Clipboard()
+{
+    std::wstring text;
+    if (OpenClipboard(nullptr)) {
+        if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+            if (const auto *chars = static_cast<const wchar_t *>(GlobalLock(data))) {
+                text = chars;
+                GlobalUnlock(data);
+            }
+        }
+        CloseClipboard();
+    }
+    std::printf("%s\n", Utf8(text).c_str());
     return 0;
 }
 
@@ -206,9 +240,13 @@ int wmain(int argc, wchar_t *argv[])
         status = Send(WindowOf(argv[2]), argv[3]);
     else if (command == L"wait" && argc == 4)
         status = Wait(argv[2], argv[3]);
+    else if (command == L"state" && argc == 2)
+        status = State();
+    else if (command == L"clipboard" && argc == 2)
+        status = Clipboard();
     if (status == 2)
         std::fprintf(stderr, "usage: shell_view list <program.exe> | switch <window> | "
-                             "send <window> close|minimize|restore | wait <program.exe> <seconds>\n");
+                             "send <window> close|minimize|restore | wait <program.exe> <seconds> | state | clipboard\n");
     std::fflush(stdout);
     return status;
 }

@@ -68,6 +68,7 @@ private slots:
     void activationReturnsToTheFocus_data();
     void activationReturnsToTheFocus();
     void activationGoesToADialog();
+    void minimisedItHandsNothingOn();
     void closingItClosesTheProgram();
     void closingTheToolWindowClosesTheProgram();
     void aRefusedCloseKeepsBoth();
@@ -161,6 +162,31 @@ void ApplicationWindowTest::activationGoesToADialog()
     application_->requestActivate();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     QCOMPARE(QApplication::focusWidget(), answer);
+}
+
+// Minimised (from the taskbar), it keeps the activation off the windows it
+// owns, which the system hides with it: an activation that reaches it then
+// stays with it. Restored, it hands the activation on again.
+void ApplicationWindowTest::minimisedItHandsNothingOn()
+{
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+
+    application_->setWindowState(Qt::WindowMinimized);
+    application_->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(application_.get()));
+    // Whatever it would hand on has had its turn.
+    for (int round = 0; round < 5; ++round)
+        QCoreApplication::processEvents();
+    QCOMPARE(QGuiApplication::focusWindow(), application_.get());
+
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    application_->setWindowState(Qt::WindowNoState);
+    application_->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(tool_->window.get()));
 }
 
 // The taskbar's Close closes the tool window, and the program's event loop
