@@ -13,7 +13,7 @@
 // Prints the medians and their ratios to the first program.
 //
 // Run by hand, the bench preset's radixo against the bare window first:
-//   build/bench/bench/window_start_bench [-r rounds] [-c cpu]
+//   build/bench/bench/window_start_bench [-r rounds] [-c cpu] [-k lone|desktop]
 //       bare=build/bench/bench/bare_window radixo=build/bench/app/radixo
 #include <xcb/xcb.h>
 
@@ -240,6 +240,7 @@ int main(int argc, char *argv[])
             cpus.push_back(cpu);
     }
     int cpu = cpus.back();
+    std::string onlyKind;
     std::vector<Program> programs;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -247,15 +248,17 @@ int main(int argc, char *argv[])
             rounds = std::max(1, std::atoi(argv[++i]));
         } else if (arg == "-c" && i + 1 < argc) {
             cpu = std::atoi(argv[++i]);
+        } else if (arg == "-k" && i + 1 < argc) {
+            onlyKind = argv[++i];
         } else if (arg.find('=') != std::string::npos) {
             programs.push_back({arg.substr(0, arg.find('=')), arg.substr(arg.find('=') + 1)});
         } else {
-            std::fputs("usage: window_start_bench [-r rounds] [-c cpu] name=program...\n", stderr);
+            std::fputs("usage: window_start_bench [-r rounds] [-c cpu] [-k lone|desktop] name=program...\n", stderr);
             return 2;
         }
     }
     if (programs.empty() || cpus.size() < 2) {
-        std::fputs("usage: window_start_bench [-r rounds] [-c cpu] name=program... (two processors at least)\n",
+        std::fputs("usage: window_start_bench [-r rounds] [-c cpu] [-k lone|desktop] name=program... (two processors at least)\n",
                    stderr);
         return 2;
     }
@@ -276,6 +279,8 @@ int main(int argc, char *argv[])
     int failures = 0;
     for (int round = 0; round < kWarmUp + rounds; ++round) {
         for (int kind = 0; kind < 2; ++kind) {
+            if (!onlyKind.empty() && onlyKind != kinds[kind])
+                continue;
             for (std::size_t k = 0; k < programs.size(); ++k) {
                 const std::size_t p = round % 2 == 0 ? k : programs.size() - 1 - k;
                 const auto kindIndex = static_cast<std::size_t>(kind);
@@ -306,6 +311,8 @@ int main(int argc, char *argv[])
     std::printf("first picture, medians of %d rounds (program and server on processor %d)\n", rounds, cpu);
     std::printf("%-8s %-16s %10s %8s %9s %8s\n", "server", "program", "ms", "ratio", "RSS MB", "+MB");
     for (int kind = 0; kind < 2; ++kind) {
+        if (!onlyKind.empty() && onlyKind != kinds[kind])
+            continue;
         double baseMs = 0;
         double baseMb = 0;
         for (std::size_t p = 0; p < programs.size(); ++p) {
