@@ -71,10 +71,29 @@ std::uint32_t Word(const unsigned char *header, int index)
     return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
 }
 
+// A display number that no X server uses: no lock file, no socket in the
+// file system and none among the abstract sockets, which X clients try
+// first (a server whose lock file has gone keeps the others).
+int FreeDisplay()
+{
+    std::string abstract;
+    std::ifstream sockets("/proc/net/unix");
+    for (std::string line; std::getline(sockets, line);)
+        abstract += line.substr(line.rfind(' ') + 1) + '\n';
+    for (int number = 100 + static_cast<int>(getpid() % 800);; number = 100 + (number - 99) % 900) {
+        const std::string name = "X" + std::to_string(number);
+        struct stat st {};
+        if (abstract.find("@/tmp/.X11-unix/" + name + '\n') == std::string::npos &&
+            stat(("/tmp/." + name + "-lock").c_str(), &st) != 0 && stat(("/tmp/.X11-unix/" + name).c_str(), &st) != 0)
+            return number;
+    }
+}
+
 class Screen {
 public:
     Screen(const std::string &dir, int cpu) : dir_(dir)
     {
+        const std::string display = ":" + std::to_string(FreeDisplay());
         int ready[2];
         if (pipe(ready) != 0)
             return;
@@ -87,8 +106,8 @@ public:
             close(ready[0]);
             const std::string fd = std::to_string(ready[1]);
             const std::string size = std::to_string(kWidth) + "x" + std::to_string(kHeight) + "x24";
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", size.c_str(), "-fbdir", dir.c_str(),
-                   "-nolisten", "tcp", "-br", static_cast<char *>(nullptr));
+            execlp("Xvfb", "Xvfb", display.c_str(), "-displayfd", fd.c_str(), "-screen", "0", size.c_str(),
+                   "-fbdir", dir.c_str(), "-nolisten", "tcp", "-br", static_cast<char *>(nullptr));
             _exit(127);
         }
         close(ready[1]);
