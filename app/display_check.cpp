@@ -134,7 +134,7 @@ std::string CompositorName()
 // they mean. Otherwise they go to stderr, as without a handler.
 std::atomic<bool> askingCompositor{false};
 
-void WaylandLog(const char *format, va_list arguments)
+[[gnu::format(printf, 1, 0)]] void WaylandLog(const char *format, va_list arguments)
 {
     if (!askingCompositor.load())
         std::vfprintf(stderr, format, arguments);
