@@ -7,11 +7,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #if defined(RADIXO_CHECK_DISPLAY)
+#include <wayland-client.h>
 #include <xcb/xcb.h>
 
 #include <poll.h>
@@ -19,13 +22,13 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
-#include <cstdint>
+#include <cstdarg>
 #include <cstring>
 #include <future>
 #include <memory>
-#include <thread>
 #endif
 
 namespace radixo {
@@ -36,6 +39,13 @@ const char *Value(const char *name)
 {
     const char *value = std::getenv(name);
     return value != nullptr && *value != '\0' ? value : nullptr;
+}
+
+// The one line for a start that cannot go on: why, and what to do.
+void Refuse(const std::string &why)
+{
+    std::fprintf(stderr, "radixo: %s; start it in a graphical session\n", why.c_str());
+    std::fflush(stderr);
 }
 
 #if defined(RADIXO_CHECK_DISPLAY)
@@ -73,24 +83,34 @@ enum class Server {
     Answers,
     Absent, // no socket, or it refuses or closes the connection: Qt fails at once
     Silent, // takes the connection and does not answer: Qt would wait forever
+    Broken, // takes the connection and breaks it off: Qt would end the program
 };
 
+// The connection that asked the X server, kept until Qt has made its own:
+// a server whose last client leaves starts afresh (as Xvfb and the X
+// servers of xvfb-run and of tests do), and a client that connects
+// meanwhile waits until it has.
+xcb_connection_t *heldConnection = nullptr;
+
 // Whether the X server at DISPLAY completes the connection setup within
-// the timeout. On a timeout the connecting thread is left behind: the
-// program exits right after.
+// the timeout; where it does, its connection is held. On a timeout the
+// connecting thread is left behind: the program exits right after.
 Server XServerAnswer()
 {
-    auto answered = std::make_shared<std::promise<bool>>();
-    std::future<bool> answer = answered->get_future();
+    auto answered = std::make_shared<std::promise<xcb_connection_t *>>();
+    std::future<xcb_connection_t *> answer = answered->get_future();
     std::thread([answered] {
         xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
-        const bool ok = xcb_connection_has_error(connection) == 0;
-        xcb_disconnect(connection);
-        answered->set_value(ok);
+        if (xcb_connection_has_error(connection) != 0) {
+            xcb_disconnect(connection);
+            connection = nullptr;
+        }
+        answered->set_value(connection);
     }).detach();
     if (answer.wait_for(kAnswerTimeout) != std::future_status::ready)
         return Server::Silent;
-    return answer.get() ? Server::Answers : Server::Absent;
+    heldConnection = answer.get();
+    return heldConnection != nullptr ? Server::Answers : Server::Absent;
 }
 
 // The compositor's display name as the Wayland client library reads it.
@@ -100,26 +120,31 @@ const char *WaylandDisplay()
     return name != nullptr ? name : "wayland-0";
 }
 
-class Socket {
-public:
-    explicit Socket(int fd) : fd_(fd) {}
-    ~Socket()
-    {
-        if (fd_ >= 0)
-            close(fd_);
-    }
-    Socket(const Socket &) = delete;
-    Socket &operator=(const Socket &) = delete;
-    int Fd() const { return fd_; }
+// The compositor's name in a message: the variable that names it, or the
+// default.
+std::string CompositorName()
+{
+    if (const char *name = Value("WAYLAND_DISPLAY"))
+        return std::string("WAYLAND_DISPLAY=") + name;
+    return std::string(WaylandDisplay()) + " (the default)";
+}
 
-private:
-    int fd_;
-};
+// While the guard asks, the Wayland client library's own complaints (about
+// a message it cannot read) are left out: the guard says in one line what
+// they mean. Otherwise they go to stderr, as without a handler.
+std::atomic<bool> askingCompositor{false};
+
+[[gnu::format(printf, 1, 0)]] void WaylandLog(const char *format, va_list arguments)
+{
+    if (!askingCompositor.load())
+        std::vfprintf(stderr, format, arguments);
+}
 
 // Asks the compositor at WAYLAND_DISPLAY (a socket in XDG_RUNTIME_DIR, or
 // an absolute path) for wl_display.sync, the protocol's request to answer
-// once the requests before it are done, and waits for any answer as long
-// as the timeout. Its own connection, closed after: Qt opens its own.
+// once the requests before it are done, and waits as long as the timeout
+// for the answer, wl_callback.done, through the Wayland client library.
+// Its own connection, closed after: Qt opens its own.
 Server CompositorAnswer()
 {
     // A connection handed over by the parent is Qt's to use, once.
@@ -138,52 +163,93 @@ Server CompositorAnswer()
     address.sun_family = AF_UNIX;
     std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
 
-    const Socket socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
-    if (socket.Fd() < 0)
+    // The socket is connected here, not by wl_display_connect(), which
+    // would wait forever where the compositor's queue of connections it has
+    // not taken is full (EAGAIN here).
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
         return Server::Absent;
-    if (connect(socket.Fd(), reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
-        // EAGAIN: the queue of connections the compositor has not taken
-        // is full, where Qt's own connect would block.
-        return errno == EAGAIN ? Server::Silent : Server::Absent;
+    if (connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
+        const Server answer = errno == EAGAIN ? Server::Silent : Server::Absent;
+        close(fd);
+        return answer;
     }
-    // The request in the wire format: the object (wl_display is 1), the
-    // message's length in bytes in the high half of the next word and the
-    // request's number (sync is 0) in the low half, then the new object
-    // for the answer; words in the host's byte order.
-    const std::uint32_t sync[] = {1, (12u << 16) | 0u, 2};
-    if (send(socket.Fd(), sync, sizeof sync, MSG_NOSIGNAL) != static_cast<ssize_t>(sizeof sync))
+    wl_log_set_handler_client(WaylandLog);
+    askingCompositor.store(true);
+    const std::unique_ptr<wl_display, void (*)(wl_display *)> display(wl_display_connect_to_fd(fd),
+                                                                     wl_display_disconnect);
+    if (display == nullptr) {
+        askingCompositor.store(false);
         return Server::Absent;
+    }
+    bool done = false;
+    static const wl_callback_listener kDone = {
+        [](void *data, wl_callback * /*callback*/, uint32_t /*serial*/) { *static_cast<bool *>(data) = true; }};
+    const std::unique_ptr<wl_callback, void (*)(wl_callback *)> callback(wl_display_sync(display.get()),
+                                                                        wl_callback_destroy);
+    wl_callback_add_listener(callback.get(), &kDone, &done);
 
+    Server answer = Server::Answers;
     const auto deadline = std::chrono::steady_clock::now() + kAnswerTimeout;
-    for (;;) {
+    while (!done) {
+        // The library reads what the socket holds, then dispatches whole
+        // messages; a message not yet whole waits for more.
+        if (wl_display_dispatch_pending(display.get()) < 0) {
+            answer = Server::Broken;
+            break;
+        }
+        if (done)
+            break;
+        if (wl_display_prepare_read(display.get()) != 0)
+            continue;
+        if (wl_display_flush(display.get()) < 0 && errno != EAGAIN) {
+            wl_display_cancel_read(display.get());
+            answer = Server::Broken;
+            break;
+        }
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0)
-            return Server::Silent;
-        pollfd answer{socket.Fd(), POLLIN, 0};
-        const int ready = poll(&answer, 1, static_cast<int>(left.count()));
-        if (ready < 0 && errno == EINTR)
-            continue;
-        if (ready <= 0)
-            return ready == 0 ? Server::Silent : Server::Absent;
-        char first = 0;
-        const ssize_t got = recv(socket.Fd(), &first, 1, MSG_PEEK);
-        if (got < 0 && (errno == EINTR || errno == EAGAIN))
-            continue;
-        return got > 0 ? Server::Answers : Server::Absent;
+        pollfd readable{fd, POLLIN, 0};
+        const int ready = left.count() > 0 ? poll(&readable, 1, static_cast<int>(left.count())) : 0;
+        if (ready <= 0) {
+            wl_display_cancel_read(display.get());
+            if (ready < 0 && errno == EINTR)
+                continue;
+            answer = ready == 0 ? Server::Silent : Server::Broken;
+            break;
+        }
+        if (wl_display_read_events(display.get()) < 0) {
+            answer = Server::Broken;
+            break;
+        }
     }
+    askingCompositor.store(false);
+    return answer;
 }
 #endif
 
 // The messages Qt sent while the display was being opened, and the handler
-// that was in place before.
+// that was in place before. Qt's Wayland platform sends messages from a
+// thread of its own too: they are kept under a lock.
 struct KeptMessage {
     QtMsgType type;
     std::string category;
     QString text;
 };
-std::vector<KeptMessage> keptMessages;
-QtMessageHandler previousHandler = nullptr;
+struct Keeper {
+    std::mutex mutex;
+    std::vector<KeptMessage> messages;
+    QtMessageHandler previous = nullptr;
+    std::thread::id opener;
+    bool passing = false; // every message goes out as it comes
+};
+Keeper keeper;
+
+void PassOn(const KeptMessage &message)
+{
+    const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());
+    keeper.previous(message.type, context, message.text);
+}
 
 void KeepMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
@@ -191,14 +257,23 @@ void KeepMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
         const char *platform = Value("QT_QPA_PLATFORM");
         const char *wayland = Value("WAYLAND_DISPLAY");
         const char *x = Value("DISPLAY");
-        std::fprintf(stderr,
-                     "radixo: could not open the display (QT_QPA_PLATFORM=%s, WAYLAND_DISPLAY=%s, DISPLAY=%s); "
-                     "start it in a graphical session\n",
-                     platform ? platform : "", wayland ? wayland : "", x ? x : "");
-        std::fflush(stderr);
+        Refuse(std::string("could not open the display (QT_QPA_PLATFORM=") + (platform ? platform : "") +
+               ", WAYLAND_DISPLAY=" + (wayland ? wayland : "") + ", DISPLAY=" + (x ? x : "") + ")");
         std::_Exit(EXIT_FAILURE);
     }
-    keptMessages.push_back({type, context.category != nullptr ? context.category : "", text});
+    const std::lock_guard<std::mutex> lock(keeper.mutex);
+    // Qt's Wayland event thread ends the program at once (_exit) after it
+    // tells that the connection broke: from a message of another thread on,
+    // what is kept and what comes goes out at once.
+    if (!keeper.passing && std::this_thread::get_id() != keeper.opener) {
+        keeper.passing = true;
+        for (const KeptMessage &kept : std::exchange(keeper.messages, {}))
+            PassOn(kept);
+    }
+    if (keeper.passing)
+        keeper.previous(type, context, text);
+    else
+        keeper.messages.push_back({type, context.category != nullptr ? context.category : "", text});
 }
 
 } // namespace
@@ -207,8 +282,9 @@ bool DisplayAvailable()
 {
 #if defined(RADIXO_CHECK_DISPLAY)
     // Each platform in Qt's order: one that answers is Qt's to open; one
-    // that is silent would hold Qt, which waits for it, forever; one that
-    // is not there Qt passes over for the next.
+    // that is silent would hold Qt, which waits for it, forever, and one
+    // that breaks the connection off would make Qt end the program without
+    // a word of ours; one that is not there Qt passes over for the next.
     const std::vector<std::string> platforms = PlatformsTried();
     for (std::size_t i = 0; i < platforms.size(); ++i) {
         const bool last = i + 1 == platforms.size();
@@ -217,14 +293,10 @@ bool DisplayAvailable()
             case Server::Answers:
                 return true;
             case Server::Silent:
-                if (const char *name = Value("WAYLAND_DISPLAY"))
-                    std::fprintf(stderr,
-                                 "radixo: no display answers at WAYLAND_DISPLAY=%s; start it in a graphical session\n",
-                                 name);
-                else
-                    std::fprintf(stderr, "radixo: no display answers at %s (the default); "
-                                         "start it in a graphical session\n",
-                                 WaylandDisplay());
+                Refuse("no display answers at " + CompositorName());
+                return false;
+            case Server::Broken:
+                Refuse("the display at " + CompositorName() + " broke off the connection");
                 return false;
             case Server::Absent:
                 // The last one: Qt finds no platform it can open and says so.
@@ -242,30 +314,22 @@ bool DisplayAvailable()
             if (i > 0)
                 return true;
             if (const char *platform = Value("QT_QPA_PLATFORM"))
-                std::fprintf(stderr,
-                             "radixo: no display to show the window on (QT_QPA_PLATFORM=%s and DISPLAY is not set); "
-                             "start it in a graphical session\n",
-                             platform);
+                Refuse(std::string("no display to show the window on (QT_QPA_PLATFORM=") + platform +
+                       " and DISPLAY is not set)");
             else
-                std::fputs("radixo: no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
-                           "start it in a graphical session\n",
-                           stderr);
+                Refuse("no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
             return false;
         }
         // A DISPLAY left over from another session, one that nothing
-        // serves, or a server that is stopped.
-        switch (XServerAnswer()) {
-        case Server::Answers:
+        // serves, or a server that is stopped. An X server that takes the
+        // connection and closes it fails Qt's connection at once too.
+        const Server answer = XServerAnswer();
+        if (answer == Server::Answers)
             return true;
-        case Server::Absent:
-            if (!last)
-                continue;
-            [[fallthrough]];
-        case Server::Silent:
-            std::fprintf(stderr, "radixo: no display answers at DISPLAY=%s; start it in a graphical session\n",
-                         std::getenv("DISPLAY"));
-            return false;
-        }
+        if (answer == Server::Absent && !last)
+            continue;
+        Refuse(std::string("no display answers at DISPLAY=") + std::getenv("DISPLAY"));
+        return false;
     }
 #endif
     return true;
@@ -273,16 +337,27 @@ bool DisplayAvailable()
 
 DisplayOpening::DisplayOpening()
 {
-    previousHandler = qInstallMessageHandler(KeepMessage);
+    const std::lock_guard<std::mutex> lock(keeper.mutex);
+    keeper.opener = std::this_thread::get_id();
+    keeper.passing = false;
+    keeper.previous = qInstallMessageHandler(KeepMessage);
 }
 
 DisplayOpening::~DisplayOpening()
 {
-    qInstallMessageHandler(previousHandler);
-    for (const KeptMessage &m : std::exchange(keptMessages, {})) {
-        const QMessageLogContext context(nullptr, 0, nullptr, m.category.c_str());
-        qt_message_output(m.type, context, m.text);
+    std::vector<KeptMessage> kept;
+    {
+        const std::lock_guard<std::mutex> lock(keeper.mutex);
+        qInstallMessageHandler(keeper.previous);
+        kept = std::exchange(keeper.messages, {});
     }
+    for (const KeptMessage &message : kept)
+        PassOn(message);
+#if defined(RADIXO_CHECK_DISPLAY)
+    // Qt's own connection is made.
+    if (heldConnection != nullptr)
+        xcb_disconnect(std::exchange(heldConnection, nullptr));
+#endif
 }
 
 } // namespace radixo

@@ -17,14 +17,17 @@ namespace {
 // The window icon from the PNGs of radixo.qrc, read by QtGui's own PNG
 // reader. A reader left to detect the format loads every image-format
 // plugin (and the libraries they pull in, libjpeg, QtSvg) to ask each
-// whether it reads the file, even when the format is named.
+// whether it reads the file, even when the format is named. The pixmaps
+// keep the reader's straight alpha, which is what X's window icon property
+// takes: converted to premultiplied alpha for painting, each would be
+// converted back, pass by pass, when the window is made.
 QIcon WindowIcon()
 {
     QIcon icon;
     for (const int size : {16, 24, 32, 48, 64, 256}) {
         QImageReader png(QStringLiteral(":/icons/%1.png").arg(size), "png");
         png.setAutoDetectImageFormat(false);
-        icon.addPixmap(QPixmap::fromImage(png.read()));
+        icon.addPixmap(QPixmap::fromImage(png.read(), Qt::NoFormatConversion));
     }
     return icon;
 }

@@ -62,11 +62,15 @@ QFont DesignFont()
     // reached and the 10-point one shows, with a 16-pixel line where the
     // design has 13 (the whole window a quarter larger); nor does a bitmap
     // font follow the screen's density. Its scalable twin, "Microsoft Sans
-    // Serif", which every Windows has, stands in.
+    // Serif", which every Windows has, stands in. Whether a family is
+    // scalable is looked up in Qt's list of fonts; whether it is there at
+    // all asks fontconfig for its substitutions too, which costs more at
+    // start than the rest of the lookups together: asked only of the
+    // scalable ones.
     QString family = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
     for (const QString &candidate : {u"MS Sans Serif"_s, u"Microsoft Sans Serif"_s, u"Arial"_s,
                                      u"Liberation Sans"_s, u"Arimo"_s}) {
-        if (QFontDatabase::hasFamily(candidate) && QFontDatabase::isSmoothlyScalable(candidate)) {
+        if (QFontDatabase::isSmoothlyScalable(candidate) && QFontDatabase::hasFamily(candidate)) {
             family = candidate;
             break;
         }
