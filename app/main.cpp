@@ -34,6 +34,7 @@ int main(int argc, char *argv[])
 {
     if (const std::optional<int> answered = radixo::AnswerCommandLine(argc, argv))
         return *answered;
+    const std::optional<radixo::StartValue> value = radixo::TakeStartValue(argc, argv);
     if (!radixo::DisplayAvailable())
         return EXIT_FAILURE;
     auto opening = std::make_unique<radixo::DisplayOpening>();
@@ -44,5 +45,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Radixo"));
     QApplication::setDesktopFileName(QStringLiteral("org.radixo.Radixo"));
     TForm1 Form1;
+    if (value)
+        radixo::PasteStartValue(Form1, *value);
     return QApplication::exec();
 }
