@@ -4,13 +4,16 @@
 # services installed there, and calls of both interfaces made as GNOME
 # Shell and KRunner make them, at the names and paths that the installed
 # registration files give. A chosen result must start the installed radixo
-# with the value (run offscreen here), and the provider must end once idle.
-# Exits 77 (skipped) without dbus-daemon or gdbus.
-# Usage: search_bus_test.sh <cmake> <build dir> <work dir>
+# with the value (first offscreen), and the provider must end once idle.
+# Then, once the bus has a display to hand on (Xvfb), the window that a
+# choice opens must copy the value's result on a double-click.
+# Exits 77 (skipped) without dbus-daemon, gdbus, Xvfb or xdotool.
+# Usage: search_bus_test.sh <cmake> <build dir> <work dir> <clipboard_text>
 set -eu
-cmake=$1 build=$2 work=$3
+cmake=$1 build=$2 work=$3 clipboard=$4
+here=$(dirname "$0")
 
-for need in dbus-daemon:dbus-daemon gdbus:libglib2.0-bin; do
+for need in dbus-daemon:dbus-daemon gdbus:libglib2.0-bin Xvfb:xvfb xdotool:xdotool; do
     if ! command -v "${need%%:*}" >/dev/null 2>&1; then
         echo "${need%%:*} is not installed (Debian: ${need#*:}); skipped."
         exit 77
@@ -23,7 +26,7 @@ chmod 700 "$work/runtime"
 prefix=$work/prefix
 "$cmake" --install "$build" --prefix "$prefix" >"$work/install.log"
 provider=$prefix/libexec/radixo-search-provider
-window=$prefix/bin/radixo
+radixo=$prefix/bin/radixo
 
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
@@ -70,12 +73,14 @@ env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$wo
 bus_pid=$(cat "$work/pid")
 DBUS_SESSION_BUS_ADDRESS=$(cat "$work/address")
 export DBUS_SESSION_BUS_ADDRESS
-windows=""
+windows="" xvfb_pid=""
 cleanup() {
     for pid in $windows; do kill "$pid" 2>/dev/null || true; done
     kill "$bus_pid" 2>/dev/null || true
+    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
 }
 trap cleanup EXIT
+. "$here/../virtual_screen.sh"
 
 call() { # <name> <path> <interface.method> [arguments...]
     name=$1 path=$2 method=$3
@@ -126,12 +131,15 @@ started() { # every radixo from the prefix, one a line: its pid, then its argume
     for dir in /proc/[0-9]*; do
         [ -r "$dir/cmdline" ] || continue
         args=$(tr '\0' '|' <"$dir/cmdline" 2>/dev/null) || continue
-        case $args in "$window|"*) echo "${dir#/proc/} ${args#"$window|"}" ;; esac
+        case $args in "$radixo|"*) echo "${dir#/proc/} ${args#"$radixo|"}" ;; esac
     done
 }
+# Sets pid to the radixo that the call started; "-" for the arguments
+# leaves them unchecked.
 choose() { # <what> <wanted arguments> <shell> <method> [arguments...]
     what=$1 wanted=$2
     shift 2
+    pid=""
     before=$(started | cut -d' ' -f1 | sort)
     "$@" >"$work/choice.out" || { fail "$what: the call failed: $(cat "$work/choice.out")"; return; }
     tries=0 new=""
@@ -146,16 +154,19 @@ choose() { # <what> <wanted arguments> <shell> <method> [arguments...]
     [ "$(printf '%s\n' "$new" | wc -l)" -eq 1 ] || fail "$what: more than one radixo started: $new"
     pid=${new%% *}
     windows="$windows $pid"
-    expect "$what: radixo's arguments" "$wanted" "${new#* }"
+    [ "$wanted" = - ] || expect "$what: radixo's arguments" "$wanted" "${new#* }"
     sleep 1
     kill -0 "$pid" 2>/dev/null || fail "$what: radixo ended at once"
-    kill "$pid" 2>/dev/null || true
 }
-choose "ActivateResult" "--hex|41|" gnome ActivateResult "hexadecimal:hex:41" "['0x41']" 0
-choose "ActivateResult of a text" "--text|a b|" gnome ActivateResult "ascii:text:a b" "[\"'a\", \"b'\"]" 1234
-choose "LaunchSearch" "--binary|101|" gnome LaunchSearch "['0b101']" 0
-choose "LaunchSearch without a value" "" gnome LaunchSearch "['hello']" 0
-choose "Run" "--octal|777|" krunner Run "ascii:octal:777" ""
+choose_and_close() {
+    choose "$@"
+    [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
+}
+choose_and_close "ActivateResult" "--hex|41|" gnome ActivateResult "hexadecimal:hex:41" "['0x41']" 0
+choose_and_close "ActivateResult of a text" "--text|a b|" gnome ActivateResult "ascii:text:a b" "[\"'a\", \"b'\"]" 1234
+choose_and_close "LaunchSearch" "--binary|101|" gnome LaunchSearch "['0b101']" 0
+choose_and_close "LaunchSearch without a value" "" gnome LaunchSearch "['hello']" 0
+choose_and_close "Run" "--octal|777|" krunner Run "ascii:octal:777" ""
 # An id that no search gave opens nothing.
 before=$(started)
 gnome ActivateResult "decimal:hex:ZZ" "['0xZZ']" 0 >/dev/null
@@ -170,6 +181,7 @@ owner_pid() {
         sed -n 's/^(uint32 \([0-9]*\),)$/\1/p'
 }
 first=$(owner_pid)
+start_virtual_screen "$work" 1024x768
 if [ -z "$first" ]; then
     fail "the provider does not hold its name"
 else
@@ -180,9 +192,46 @@ else
     done
     kill -0 "$first" 2>/dev/null && fail "the provider still runs after 30 s without a call"
     [ -z "$(owner_pid)" ] || fail "the provider's name is still owned after it ended"
+    # As a desktop session does once it has its display: what the bus
+    # starts from now on gets it.
+    gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+        --method org.freedesktop.DBus.UpdateActivationEnvironment \
+        "{'DISPLAY': '$display', 'QT_QPA_PLATFORM': 'xcb'}" >/dev/null
     expect "GetInitialResultSet after the provider ended" "($ids41,)" "$(gnome GetInitialResultSet "['0x41']")"
     second=$(owner_pid)
     [ -n "$second" ] && [ "$second" != "$first" ] || fail "the next search did not start a new provider"
+fi
+
+# The window that a choice opens, on the X screen: a double-click on one of
+# its results copies it, as the user who chose the value wants.
+copied() { # <what> <result row, 0 decimal to 4 ASCII> <wanted text> <shell> <method> [arguments...]
+    copy_what=$1 row=$2 copy_wanted=$3
+    shift 3
+    choose "$copy_what" - "$@" # which sets what and wanted of its own
+    [ -n "$pid" ] || return 0
+    shown="" tries=0
+    while [ -z "$shown" ] && [ $tries -lt 100 ]; do
+        shown=$(DISPLAY=$display xdotool search --onlyvisible --pid "$pid" --name '^Radixo' 2>/dev/null | head -n 1) || true
+        [ -n "$shown" ] || sleep 0.1
+        tries=$((tries + 1))
+    done
+    if [ -z "$shown" ]; then
+        fail "$copy_what: no window appeared"
+    else
+        # The results' column as designed: 169 x 21 at x 252, from y 20 on
+        # every 24 pixels, in a client area 437 pixels wide, which scales.
+        eval "$(DISPLAY=$display xdotool getwindowgeometry --shell "$shown")"
+        x=$((336 * WIDTH / 437)) y=$(((30 + 24 * row) * WIDTH / 437))
+        DISPLAY=$display xdotool mousemove --window "$shown" "$x" "$y" click --repeat 2 --delay 80 1
+        sleep 0.5
+        expect "$copy_what: the text a double-click copies" "$copy_wanted" "$(DISPLAY=$display "$clipboard" 2>/dev/null)"
+    fi
+    kill "$pid" 2>/dev/null || true
+}
+if [ -n "$first" ]; then
+    copied "the hexadecimal value's window" 0 "65" gnome ActivateResult "hexadecimal:hex:41" "['0x41']" 0
+    copied "the text's window" 3 "61.20.62." gnome ActivateResult "ascii:text:a b" "[\"'a\", \"b'\"]" 0
+    copied "KRunner's choice's window" 4 "ENQ, enquiry" krunner Run "decimal:binary:101" ""
 fi
 
 [ "$failed" -eq 0 ] || exit 1
