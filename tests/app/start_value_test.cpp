@@ -23,14 +23,16 @@ Q_DECLARE_METATYPE(radixo::InputKind)
 
 namespace {
 
-// An argv as main() gets it: the program's name first, a null pointer last.
+// An argv as main() gets it, in the system's 8-bit encoding (UTF-8 on
+// Linux, the ANSI code page on Windows): the program's name first, a null
+// pointer last.
 class Arguments {
 public:
     explicit Arguments(const QStringList &arguments)
     {
         storage_.push_back("radixo");
         for (const QString &argument : arguments)
-            storage_.push_back(argument.toStdString());
+            storage_.push_back(argument.toLocal8Bit().toStdString());
         for (std::string &argument : storage_)
             pointers_.push_back(argument.data());
         pointers_.push_back(nullptr);
@@ -135,7 +137,7 @@ void StartValueTest::takesTheValueOut()
     QCOMPARE(value.has_value(), taken);
     if (value) {
         QCOMPARE(value->kind, kind);
-        QCOMPARE(QString::fromStdString(value->text), text);
+        QCOMPARE(QString::fromLocal8Bit(value->text), text);
     }
     QCOMPARE(argv.Rest(), rest);
     QCOMPARE(argv.argv()[argv.argc()], nullptr);
