@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 #include "app/display_check.h"
+#include "app/toolkit_translation.h"
 #include "main_window/main_window.h"
 
 #include <QApplication>

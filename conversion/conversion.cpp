@@ -75,8 +75,8 @@ const std::array<const char *, 32> kControlNames = {
     "US, unit separator",
 };
 
-// A whole, non-negative, finite Extended as significand * 2^shift, with the
-// significand's lowest set bit at or above position 0 when shift is 0.
+// A whole, non-negative, finite Extended as significand * 2^shift: below
+// 2^64 the value itself, shift 0; from 2^64 on, shift > 0 and bit 63 set.
 struct WholeValue {
     std::uint64_t significand = 0;
     long shift = 0;

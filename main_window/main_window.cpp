@@ -9,7 +9,9 @@
 #include "main_window/group_box_p.h"
 #include "main_window/hints_p.h"
 #include "main_window/information_box_p.h"
+#include "main_window/input_edit_p.h"
 #include "main_window/palette_follower_p.h"
+#include "main_window/result_edit_p.h"
 #include "main_window/status_line_p.h"
 #include "main_window_config.h"
 #include "results/status_texts.h"
@@ -17,13 +19,11 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGroupBox>
-#include <QLibraryInfo>
 #include <QKeySequence>
 #include <QPalette>
 #include <QShortcut>
 #include <QStringEncoder>
 #include <QStyleFactory>
-#include <QTranslator>
 
 #include <cstddef>
 #include <initializer_list>
@@ -33,7 +33,9 @@
 #include <utility>
 
 using namespace Qt::Literals::StringLiterals;
+using radixo::InputEdit;
 using radixo::InputKind;
+using radixo::ResultEdit;
 using radixo::TBitBtn;
 using radixo::TButton;
 using radixo::TEdit;
@@ -132,21 +134,6 @@ QString FromUtf8(std::string_view text)
 
 } // namespace
 
-bool radixo::LoadToolkitTranslation()
-{
-#ifdef Q_OS_WIN
-    // Qt on Windows has no translations folder of its own: the program
-    // carries the translation in its resources.
-    const QString folder = u":/translations"_s;
-#else
-    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-#endif
-    auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
-    if (!translator->load(u"qtbase_de"_s, folder))
-        return false;
-    return QCoreApplication::installTranslator(translator.release());
-}
-
 QString TForm1::TooLongText()
 {
     return FromUtf8(status::kTextTooLong);
@@ -198,12 +185,15 @@ void TForm1::CreateControls()
     Button4 = CreateModeButton(u"Button4"_s, {8, 88}, kHexCaption, kHex.modeText, &TForm1::Button4Click);
     Edit3 = CreateNumberInput(kBinary, u"Edit3"_s, {56, 40}, u"Input binary"_s);
     Edit5 = CreateNumberInput(kOctal, u"Edit5"_s, {56, 64}, u"Input octal"_s);
-    Edit7 = CreateNumberInput(kHex, u"Edit7"_s, {56, 88}, u"Input hexadecimal"_s);
-    AsTEdit(Edit7)->SetUpperCase();
+    InputEdit *const hex = CreateNumberInput(kHex, u"Edit7"_s, {56, 88}, u"Input hexadecimal"_s);
+    hex->SetUpperCase();
+    Edit7 = hex;
     Button5 = CreateModeButton(u"Button5"_s, {8, 112}, kAsciiCaption, status::kTextMode, &TForm1::Button5Click);
-    Edit9 = CreateInput(u"Edit9"_s, {56, 112}, u"Input short text or character"_s, &TForm1::Edit9Change);
-    AsTEdit(Edit9)->SetLengthLimit(kLongestText);
-    connect(AsTEdit(Edit9), &TEdit::TooLong, this, &TForm1::Edit9TooLong);
+    InputEdit *const text =
+        CreateInput(u"Edit9"_s, {56, 112}, u"Input short text or character"_s, &TForm1::Edit9Change);
+    text->SetLengthLimit(kLongestText);
+    connect(text, &InputEdit::TooLong, this, &TForm1::Edit9TooLong);
+    Edit9 = text;
 
     const QString resultHint = u", doubleclick copies it to clipboard"_s;
     GroupBox2 = CreateGroupBox(u"GroupBox2"_s, kResultBox, kResultTitle,
@@ -294,40 +284,38 @@ QPushButton *TForm1::CreateModeButton(const QString &name, const QPoint &place, 
     return button;
 }
 
-QLineEdit *TForm1::CreateInput(const QString &name, const QPoint &place, const QString &hint,
+InputEdit *TForm1::CreateInput(const QString &name, const QPoint &place, const QString &hint,
                                void (TForm1::*change)())
 {
-    auto *edit = new TEdit(GroupBox1);
+    auto *edit = new InputEdit(GroupBox1);
     Place(edit, name, {place, QSize(kEditWidth, kEditHeight)});
     edit->setToolTip(hint);
     edit->setAccessibleName(hint);
     edit->setAccessibleDescription(hint);
-    connect(edit, &TEdit::Change, this, change);
+    connect(edit, &InputEdit::Change, this, change);
     return edit;
 }
 
-QLineEdit *TForm1::CreateNumberInput(const NumberRow &row, const QString &name, const QPoint &place,
+InputEdit *TForm1::CreateNumberInput(const NumberRow &row, const QString &name, const QPoint &place,
                                      const QString &hint)
 {
-    auto *edit = AsTEdit(CreateInput(name, place, hint, row.change));
+    InputEdit *const edit = CreateInput(name, place, hint, row.change);
     edit->SetPasteLimit(static_cast<int>(radixo::LongestInput(row.kind)));
-    connect(edit, &TEdit::TooLong, this, [this, &row] { NumberTooLong(row); });
+    connect(edit, &InputEdit::TooLong, this, [this, &row] { NumberTooLong(row); });
     return edit;
 }
 
-// The results can be selected and copied, not altered, and sit on a
-// background of their own. A screen reader keeps the designed hint as the
-// description when the hint becomes the result.
-QLineEdit *TForm1::CreateResult(const QString &name, const QPoint &place, const QString &what,
-                                const QString &hint, void (TForm1::*dblClick)())
+// A screen reader keeps the designed hint as the description when the hint
+// becomes the result.
+ResultEdit *TForm1::CreateResult(const QString &name, const QPoint &place, const QString &what,
+                                 const QString &hint, void (TForm1::*dblClick)())
 {
-    auto *edit = new TEdit(GroupBox2);
+    auto *edit = new ResultEdit(GroupBox2);
     Place(edit, name, {place, QSize(kEditWidth, kEditHeight)});
-    edit->SetResult();
     edit->setToolTip(hint);
     edit->setAccessibleName(what);
     edit->setAccessibleDescription(hint);
-    connect(edit, &TEdit::DblClick, this, dblClick);
+    connect(edit, &ResultEdit::DblClick, this, dblClick);
     return edit;
 }
 

@@ -11,25 +11,9 @@
 // window of no size titled with the application's name, which owns it
 // (application_window_p.h).
 //
-// What the handlers rely on from the controls:
-// - QLineEdit::setText() with a different text runs that edit's change
-//   handler nested, to its end, before it returns; the same text runs
-//   nothing. Edit7 turns letters into capitals as they arrive, setText()
-//   included. Edit9 refuses a text longer than kLongestText as it arrives
-//   and then runs Edit9TooLong instead of its change handler. A number
-//   input does not take in a paste, drop or commit string that would make
-//   it longer than its base reads (where its change handler would fail it)
-//   and fails it as wrong input at once. The results have no length limit.
-// - An edit that gets the focus from code or from the keyboard has its whole
-//   text selected.
-// - setToolTip() sets a control's hint: only the part before a first "|"
-//   shows, nothing when that part is empty (then not the parent's hint
-//   either), and a control without a hint shows its nearest parent's.
-// - Panel1->setText() sets the status line; Panel1->DrawChanged() draws it
-//   at once where what it shows has changed since it was drawn. Screen
-//   readers hear a new text at once, or, while a handler holds a
-//   TPanel::OneChange, only the text the handler leaves, once, and nothing
-//   where it leaves the text they heard last.
+// What the handlers rely on from the controls stands with each of them: the
+// edits in edit_p.h, input_edit_p.h and result_edit_p.h, the status line in
+// status_line_p.h, the hints in hints_p.h.
 #pragma once
 
 #include "results/results.h"
@@ -48,15 +32,9 @@ class QRect;
 namespace radixo {
 
 class ApplicationWindow;
+class InputEdit;
+class ResultEdit;
 class TPanel;
-
-// Installs Qt's own German texts (the edits' context menus and every other
-// text Qt supplies itself) from Qt's translation of its base module in Qt's
-// translations folder, or on Windows, where Qt has no such folder, from the
-// copy that the program carries in its resources (app/). Where that
-// translation is missing it changes nothing and returns false: Qt's texts
-// stay English. Call it once the application object exists.
-bool LoadToolkitTranslation();
 
 } // namespace radixo
 
@@ -70,19 +48,18 @@ public:
     TForm1(const TForm1 &) = delete;
     TForm1 &operator=(const TForm1 &) = delete;
 
-    // The longest text Edit9 takes. A longer one, typed, pasted, dropped or
-    // committed by an input method, is refused as it arrives: the status line
-    // shows TooLongText(), and Edit9, the results and their hints keep what
-    // they held. At this length a keystroke into Edit9, which lists the
-    // codes again in four notations (the binary listing nine characters per
-    // character), answers within about half of a 100 ms budget; at twice
-    // the length it would take the whole budget.
+    // The longest text Edit9 takes, the rule's (results/results.h). A longer
+    // one, typed, pasted, dropped or committed by an input method, is refused
+    // as it arrives: the status line shows TooLongText(), and Edit9, the
+    // results and their hints keep what they held. A keystroke into Edit9
+    // lists all the codes again in four notations; bench/window_bench.cpp
+    // times one at lengths on both sides of this one.
     static constexpr int kLongestText = static_cast<int>(radixo::LongestInput(radixo::InputKind::Text));
     static QString TooLongText();
 
-    // The controls, owned by the window. Odd edits are the inputs, even
-    // edits the results of the same row: decimal, binary, octal,
-    // hexadecimal, ASCII from top to bottom.
+    // The controls, owned by the window. Odd edits are the inputs
+    // (InputEdit), even edits the results (ResultEdit) of the same row:
+    // decimal, binary, octal, hexadecimal, ASCII from top to bottom.
     QGroupBox *GroupBox1 = nullptr; // "Input"
     QPushButton *Button1 = nullptr; // "Decimal"
     QLineEdit *Edit1 = nullptr;
@@ -106,7 +83,7 @@ public:
 private slots:
     void FormCreate();
 
-    // Change handlers of the inputs, run by TEdit::Change: after a keystroke
+    // Change handlers of the inputs, run by InputEdit::Change: after a keystroke
     // once the input has taken it in whole, caret and all.
     void Edit1Change();
     void Edit3Change();
@@ -172,12 +149,12 @@ private:
                               const QString &hint, const QString &description);
     QPushButton *CreateModeButton(const QString &name, const QPoint &place, const QString &caption,
                                   std::string_view modeText, void (TForm1::*click)());
-    QLineEdit *CreateInput(const QString &name, const QPoint &place, const QString &hint,
-                           void (TForm1::*change)());
-    QLineEdit *CreateNumberInput(const NumberRow &row, const QString &name, const QPoint &place,
-                                 const QString &hint);
-    QLineEdit *CreateResult(const QString &name, const QPoint &place, const QString &what,
-                            const QString &hint, void (TForm1::*dblClick)());
+    radixo::InputEdit *CreateInput(const QString &name, const QPoint &place, const QString &hint,
+                                   void (TForm1::*change)());
+    radixo::InputEdit *CreateNumberInput(const NumberRow &row, const QString &name, const QPoint &place,
+                                         const QString &hint);
+    radixo::ResultEdit *CreateResult(const QString &name, const QPoint &place, const QString &what,
+                                     const QString &hint, void (TForm1::*dblClick)());
     void Place(QWidget *control, const QString &name, const QRect &designed);
 
     void CreateControls();

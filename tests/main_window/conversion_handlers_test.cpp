@@ -100,6 +100,7 @@ private slots:
     void onePaintPerKeystroke();
     void tooLongTextRefused_data();
     void tooLongTextRefused();
+    void tooLongTextAssignedIsKept();
     void megabytesIntoNumberInputs_data();
     void megabytesIntoNumberInputs();
 
@@ -1029,6 +1030,25 @@ void ConversionHandlersTest::tooLongTextRefused()
         QCOMPARE(form_->Edit10->text(), expected);
         QCOMPARE(form_->Edit2->text().size(), 4 * expected.size());
     }
+}
+
+// A text over the limit assigned by code is not refused as one typed is:
+// Edit9 holds it as given, the status line names the
+// limit, the results and hints stay.
+void ConversionHandlersTest::tooLongTextAssignedIsKept()
+{
+    Paste(form_->Edit5, u"101"_s);
+    form_->Edit5->clear();
+    Paste(form_->Edit9, u"AB"_s);
+    const Results before = Shown();
+    const QString hint = form_->Edit4->toolTip();
+
+    const QString text = Repeat(u'z', kLongest + 1);
+    form_->Edit9->setText(text);
+    QCOMPARE(form_->Edit9->text(), text);
+    QCOMPARE(form_->Panel1->text(), kTooLong);
+    QCOMPARE(Shown(), before);
+    QCOMPARE(form_->Edit4->toolTip(), hint);
 }
 
 void ConversionHandlersTest::megabytesIntoNumberInputs_data()

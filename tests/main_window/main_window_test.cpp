@@ -3,6 +3,7 @@
 // and closing, the results that nothing alters, the palettes, the screen
 // reader's status line. The screen is 1920 pixels wide (wide_screen.json),
 // wider than any width Qt's message box would cap itself at.
+#include "app/toolkit_translation.h"
 #include "main_window/design_font_p.h"
 #include "main_window/information_box_p.h"
 #include "main_window/main_window.h"
