@@ -32,7 +32,8 @@ std::optional<Term> ReadTerm(std::string_view term);
 // One line of the search's answer.
 struct Found {
     std::string id;          // names this line back, see TermOfId()
-    std::string name;        // a result's text, exactly as the window shows it
+    std::string name;        // a result's text as the window shows it; the number's
+                             // ASCII result from 256 on, a message, without its leading blank
     std::string description; // which result it is: the window's caption of its row
 };
 
