@@ -118,7 +118,7 @@ done
 expect "GetResultMetas of an id no search gave" "(@aa{sv} [],)" "$(gnome GetResultMetas "['decimal:hex:ZZ']")"
 
 # KRunner: its actions once, then one Match for the whole query.
-expect "Actions" "(@a(sssida{sv}) [],)" "$(krunner Actions | sed 's/@a(sss)/@a(sssida{sv})/')"
+expect "Actions" "(@a(sss) [],)" "$(krunner Actions)"
 expect "Match 0b101" \
     "([('decimal:binary:101', '5', 'org.radixo.Radixo', 100, 1.0, {'subtext': <'Decimal'>}), ('binary:binary:101', '0101', 'org.radixo.Radixo', 100, 0.98999999999999999, {'subtext': <'Binary'>}), ('octal:binary:101', '5', 'org.radixo.Radixo', 100, 0.97999999999999998, {'subtext': <'Octal'>}), ('hexadecimal:binary:101', '5', 'org.radixo.Radixo', 100, 0.96999999999999997, {'subtext': <'Hex'>}), ('ascii:binary:101', 'ENQ, enquiry', 'org.radixo.Radixo', 100, 0.95999999999999996, {'subtext': <'ASCII'>})],)" \
     "$(krunner Match "0b101")"
