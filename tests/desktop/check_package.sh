@@ -94,6 +94,17 @@ fi
 
 # Unpacked, the tree is the one an installation leaves.
 dpkg-deb -x "$deb" "$work/root"
+# Its Installed-Size is the one dpkg-gencontrol finds for that tree (from
+# the files, whatever file system the package was made on).
+mkdir -p "$work/gencontrol/debian"
+maintainer=$(dpkg-deb -f "$deb" Maintainer)
+printf 'Source: radixo\nMaintainer: %s\n\nPackage: radixo\nArchitecture: any\nDescription: -\n -\n' \
+    "$maintainer" >"$work/gencontrol/debian/control"
+printf 'radixo (%s) unstable; urgency=low\n\n  * -\n\n -- %s  Thu, 01 Jan 1970 00:00:00 +0000\n' \
+    "$(dpkg-deb -f "$deb" Version)" "$maintainer" >"$work/gencontrol/debian/changelog"
+computed=$(cd "$work/gencontrol" && dpkg-gencontrol -P"$work/root" -O 2>/dev/null | sed -n 's/^Installed-Size: //p')
+[ -n "$computed" ] && [ "$(dpkg-deb -f "$deb" Installed-Size)" = "$computed" ] ||
+    fail "Installed-Size is $(dpkg-deb -f "$deb" Installed-Size), dpkg-gencontrol finds ${computed:-nothing}"
 "$here/check_tree.sh" "$work/root/usr" "$expected" || failed=1
 # AppStream's own look at the tree: metainfo, desktop entry and icons.
 if command -v appstreamcli >/dev/null 2>&1; then
