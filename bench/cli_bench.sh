@@ -4,12 +4,16 @@
 # 20-digit decimal values streamed through standard input, the output
 # thrown away, three rounds each, alternating, and the best round counted.
 # Then the time per value at the longest decimal input, 4932 digits.
+# Several programs (one before a change and one after) run in the same
+# rounds, side by side.
 # Run by hand, after `cmake --preset bench && cmake --build --preset bench`:
-#     bench/cli_bench.sh [<radixo-convert>]
+#     bench/cli_bench.sh [<radixo-convert> ...]
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
-program=${1:-$here/../build/bench/cli/radixo-convert}
-[ -x "$program" ] || { echo "no $program: build the bench preset first" >&2; exit 1; }
+[ $# -gt 0 ] || set -- "$here/../build/bench/cli/radixo-convert"
+for program in "$@"; do
+    [ -x "$program" ] || { echo "no $program: build the bench preset first" >&2; exit 1; }
+done
 command -v python3 >/dev/null 2>&1 || { echo "python3 is missing (Debian: python3)" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -45,22 +49,39 @@ lower() { # <best so far or ""> <time>
 
 # Three rounds, each running every command once in turn, so that all of
 # them see the machine in the same states; each command's best round counts.
-convert_short="" python_short="" write_short="" convert_long="" python_long="" write_long=""
+# best_<n>_short and best_<n>_long for the programs 1, 2, ...; python and
+# write for the one-liners.
+best_python_short="" best_write_short="" best_python_long="" best_write_long=""
+count=$#
+n=1
+while [ $n -le $count ]; do
+    eval "best_${n}_short='' best_${n}_long=''"
+    n=$((n + 1))
+done
 for round in 1 2 3; do
-    convert_short=$(lower "$convert_short" "$(seconds "$work/short" "$program")")
-    python_short=$(lower "$python_short" "$(seconds "$work/short" python3 -c "$python")")
-    write_short=$(lower "$write_short" "$(seconds "$work/short" python3 -c "$python_write")")
-    convert_long=$(lower "$convert_long" "$(seconds "$work/long" "$program")")
-    python_long=$(lower "$python_long" "$(seconds "$work/long" python3 -c "$python")")
-    write_long=$(lower "$write_long" "$(seconds "$work/long" python3 -c "$python_write")")
+    for input in short long; do
+        n=1
+        for program in "$@"; do
+            eval "best_${n}_$input=\$(lower \"\$best_${n}_$input\" \"\$(seconds \"\$work/$input\" \"\$program\")\")"
+            n=$((n + 1))
+        done
+        eval "best_python_$input=\$(lower \"\$best_python_$input\" \"\$(seconds \"\$work/$input\" python3 -c \"\$python\")\")"
+        eval "best_write_$input=\$(lower \"\$best_write_$input\" \"\$(seconds \"\$work/$input\" python3 -c \"\$python_write\")\")"
+    done
 done
 
-awk -v c="$convert_short" -v p="$python_short" -v w="$write_short" \
-    -v cl="$convert_long" -v pl="$python_long" -v wl="$write_long" 'BEGIN {
-    printf "%-30s %16s %16s %16s\n", "", "radixo-convert", "python3 print", "python3 write"
-    printf "%-30s %13d ms %13d ms %13d ms\n", "1,000,000 values, 20 digits", c, p, w
-    printf "%-30s %16s %16.2f %16.2f   (goal: at most 0.50)\n", "  radixo-convert / python3", "", c / p, c / w
-    printf "%-30s %13d ms %13d ms %13d ms\n", "2,000 values, 4932 digits", cl, pl, wl
-    printf "%-30s %13.1f us %13.1f us %13.1f us\n", "  per value", cl * 1000 / 2000, pl * 1000 / 2000, wl * 1000 / 2000
-    printf "%-30s %16s %16.2f %16.2f\n", "  radixo-convert / python3", "", cl / pl, cl / wl
-}'
+printf "%-30s %16s %16s\n" "" "python3 print" "python3 write"
+printf "%-30s %13d ms %13d ms\n" "1,000,000 values, 20 digits" "$best_python_short" "$best_write_short"
+printf "%-30s %13d ms %13d ms\n" "2,000 values, 4932 digits" "$best_python_long" "$best_write_long"
+n=1
+for program in "$@"; do
+    eval "c=\$best_${n}_short cl=\$best_${n}_long"
+    echo
+    echo "$program:"
+    awk -v c="$c" -v p="$best_python_short" -v w="$best_write_short" \
+        -v cl="$cl" -v pl="$best_python_long" -v wl="$best_write_long" 'BEGIN {
+        printf "%-30s %13d ms   / python3: print %.2f, write %.2f   (goal: write at most 0.50)\n", "1,000,000 values, 20 digits", c, c / p, c / w
+        printf "%-30s %13d ms   / python3: print %.2f, write %.2f   (%.1f us a value)\n", "2,000 values, 4932 digits", cl, cl / pl, cl / wl, cl * 1000 / 2000
+    }'
+    n=$((n + 1))
+done

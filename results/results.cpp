@@ -7,35 +7,23 @@
 #include <array>
 #include <cstdint>
 #include <exception>
+#include <iterator>
+#include <new>
 #include <optional>
 
 namespace radixo {
 
 namespace {
 
-int BaseOf(InputKind kind)
+constexpr bool InOrderOfKinds()
 {
-    switch (kind) {
-    case InputKind::Decimal: return 10;
-    case InputKind::Binary: return 2;
-    case InputKind::Octal: return 8;
-    case InputKind::Hexadecimal: return 16;
-    case InputKind::Text: break;
+    for (std::size_t i = 0; i < std::size(kInputKinds); ++i) {
+        if (static_cast<std::size_t>(kInputKinds[i].kind) != i)
+            return false;
     }
-    return 0;
+    return std::size(kInputKinds) == static_cast<std::size_t>(InputKind::Text) + 1;
 }
-
-std::string_view EnteredText(InputKind kind)
-{
-    switch (kind) {
-    case InputKind::Decimal: return status::kDecimalEntered;
-    case InputKind::Binary: return status::kBinaryEntered;
-    case InputKind::Octal: return status::kOctalEntered;
-    case InputKind::Hexadecimal: return status::kHexEntered;
-    case InputKind::Text: break;
-    }
-    return status::kTextEntered;
-}
+static_assert(InOrderOfKinds(), "kInputKinds holds one row for each kind, in the order of InputKind");
 
 // "0" fill on the left to a multiple of `group` digits: "101" -> "0101".
 void ZeroFill(std::string &digits, std::size_t group)
@@ -44,44 +32,11 @@ void ZeroFill(std::string &digits, std::size_t group)
     digits.insert(0, fill, '0');
 }
 
-// The UTF-8 of one character of the Basic Multilingual Plane, where every
-// 8-bit code's character lies.
-void AppendUtf8(std::string &out, char32_t ch)
-{
-    if (ch < 0x80) {
-        out.push_back(static_cast<char>(ch));
-    } else if (ch < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (ch >> 6)));
-        out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xE0 | (ch >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((ch >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
-    }
-}
-
 // The characters of an 8-bit text, in UTF-8.
 void AppendEightBit(std::string &out, std::string_view eightBit)
 {
     for (const char c : eightBit)
-        AppendUtf8(out, CodeToUnicode(static_cast<std::uint8_t>(c)));
-}
-
-// The text's length as the window's text input counts it, in UTF-16 code
-// units: one for each character, two for one beyond U+FFFF. Only ever
-// compared with the limit, so bytes that are no well-formed UTF-8 (which
-// the text is refused for anyway) count as what they look like.
-std::size_t Utf16Length(std::string_view text)
-{
-    std::size_t units = 0;
-    for (const char c : text) {
-        const auto b = static_cast<std::uint8_t>(c);
-        if ((b & 0xC0) != 0x80)
-            ++units; // a character's first byte
-        if (b >= 0xF0)
-            ++units; // four bytes: a surrogate pair
-    }
-    return units;
+        utf8::Append(out, CodeToUnicode(static_cast<std::uint8_t>(c)));
 }
 
 // The 8-bit codes of a UTF-8 text, or nothing where it is not well-formed
@@ -90,15 +45,12 @@ std::optional<std::string> EightBitCodes(std::string_view text)
 {
     std::string codes;
     codes.reserve(text.size());
-    for (std::size_t at = 0; at < text.size();) {
-        const utf8::Decoded decoded = utf8::DecodeFirst(text.substr(at));
-        if (!decoded.valid)
-            return std::nullopt;
-        const std::optional<std::uint8_t> code = UnicodeToCode(decoded.ch);
+    for (const utf8::Character &character : utf8::Characters(text)) {
+        const std::optional<std::uint8_t> code =
+            character.valid ? UnicodeToCode(character.ch) : std::optional<std::uint8_t>();
         if (!code)
             return std::nullopt;
         codes.push_back(static_cast<char>(*code));
-        at += decoded.length;
     }
     return codes;
 }
@@ -145,7 +97,7 @@ void ShowNumber(InputKind kind, std::string_view input, Shown &shown)
     // failing on the length alone spares reading a long text to fail.
     if (input.size() > LongestInput(kind))
         return Refuse(shown, status::kWrongInput);
-    const int base = BaseOf(kind);
+    const int base = FactsOf(kind).base;
     try {
         const Extended value = BaseToValue(input, base);
 
@@ -155,7 +107,7 @@ void ShowNumber(InputKind kind, std::string_view input, Shown &shown)
             if (fieldKind == kind)
                 field.assign(input);
             else
-                field = ValueToBase(BaseOf(fieldKind), value);
+                field = ValueToBase(FactsOf(fieldKind).base, value);
         };
         write(shown.decimal, InputKind::Decimal);
         write(shown.binary, InputKind::Binary);
@@ -178,10 +130,12 @@ void ShowNumber(InputKind kind, std::string_view input, Shown &shown)
             shown.ascii.assign(status::kNoAscii);
 
         shown.outcome = Shown::Outcome::Converted;
-        shown.status = shown.decimal.size() > 19 ? status::kRounding : EnteredText(kind);
+        shown.status = shown.decimal.size() > 19 ? status::kRounding : FactsOf(kind).entered;
+    } catch (const std::bad_alloc &) {
+        Refuse(shown, FactsOf(kind).no_memory);
     } catch (const std::exception &) {
         // A digit that is not one of the base, an overflow, and whatever else
-        // fails (memory) alike.
+        // fails alike.
         Refuse(shown, status::kWrongInput);
     }
 }
@@ -191,7 +145,9 @@ void ShowText(std::string_view input, Shown &shown)
     const std::size_t longest = LongestInput(InputKind::Text);
     // No character takes more than 3 bytes per UTF-16 code unit: only a text
     // of up to three times the limit needs counting.
-    if (input.size() > longest && (input.size() > kRefusedBeyond || Utf16Length(input) > longest))
+    // The window's text input counts UTF-16 code units; bytes that are no
+    // UTF-8 (refused anyway) count as utf8::Utf16Length counts them.
+    if (input.size() > longest && (input.size() > kRefusedBeyond || utf8::Utf16Length(input) > longest))
         return Refuse(shown, status::kTextTooLong);
     try {
         const std::optional<std::string> codes = EightBitCodes(input);
@@ -215,8 +171,9 @@ void ShowText(std::string_view input, Shown &shown)
         }
         shown.ascii.assign(input);
         shown.outcome = Shown::Outcome::Converted;
-        shown.status = status::kTextEntered;
+        shown.status = FactsOf(InputKind::Text).entered;
     } catch (const std::exception &) {
+        // Memory running out included.
         Refuse(shown, status::kNoAscii);
     }
 }

@@ -8,6 +8,8 @@
 // character is given back as the Unicode character of its code.
 #pragma once
 
+#include "results/status_texts.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -16,19 +18,43 @@ namespace radixo {
 
 enum class InputKind { Decimal, Binary, Octal, Hexadecimal, Text };
 
-// The most characters an input of this kind takes. A number one character
-// longer overflows, whatever its digits (leading zeros too); a longer text
-// is not converted.
+// What the program knows of each kind of input, one row for each, in the
+// order of InputKind.
+struct InputKindFacts {
+    InputKind kind;
+    // The base of a number's digits; 0 for a text.
+    int base;
+    // The most characters an input of this kind takes. A number one
+    // character longer overflows, whatever its digits (leading zeros too); a
+    // longer text is not converted.
+    std::size_t longest;
+    // The status line after a conversion, and after the kind's mode button.
+    std::string_view entered;
+    std::string_view mode;
+    // radixo-convert's option for values of this kind.
+    std::string_view option;
+    // The status when memory runs out during a conversion. A number is never
+    // called wrong input for it; a text shows what any failure of its
+    // conversion shows.
+    std::string_view no_memory;
+};
+
+inline constexpr InputKindFacts kInputKinds[] = {
+    {InputKind::Decimal, 10, 4932, status::kDecimalEntered, status::kDecimalMode, "--decimal", status::kOutOfMemory},
+    {InputKind::Binary, 2, 16383, status::kBinaryEntered, status::kBinaryMode, "--binary", status::kOutOfMemory},
+    {InputKind::Octal, 8, 5461, status::kOctalEntered, status::kOctalMode, "--octal", status::kOutOfMemory},
+    {InputKind::Hexadecimal, 16, 4095, status::kHexEntered, status::kHexMode, "--hex", status::kOutOfMemory},
+    {InputKind::Text, 0, 10000, status::kTextEntered, status::kTextMode, "--text", status::kNoAscii},
+};
+
+constexpr const InputKindFacts &FactsOf(InputKind kind)
+{
+    return kInputKinds[static_cast<std::size_t>(kind)];
+}
+
 constexpr std::size_t LongestInput(InputKind kind)
 {
-    switch (kind) {
-    case InputKind::Decimal: return 4932;
-    case InputKind::Binary: return 16383;
-    case InputKind::Octal: return 5461;
-    case InputKind::Hexadecimal: return 4095;
-    case InputKind::Text: break;
-    }
-    return 10000;
+    return FactsOf(kind).longest;
 }
 
 // Every input longer than this many bytes, of any kind, is refused on its
@@ -44,7 +70,8 @@ struct Shown {
         Converted, // the five results and the status below
         Refused,   // only `status` is set: kWrongInput for a number, kNoAscii for a
                    // text with a character without a code, kTextTooLong for a
-                   // text over the limit
+                   // text over the limit; the kind's no_memory when memory ran
+                   // out
     };
     Outcome outcome = Outcome::Unchanged;
     // UTF-8, exactly as the result fields show them.

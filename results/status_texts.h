@@ -38,4 +38,8 @@ inline constexpr std::string_view kHexEntered = " Enter hexadecimal (0..F) ...";
 inline constexpr std::string_view kTextTooLong =
     " This text is too long: at most 10000 characters can be converted.";
 
+// An input that the machine had not the memory to convert: its failure,
+// never the user's wrong input.
+inline constexpr std::string_view kOutOfMemory = " Not enough memory to convert this value!";
+
 } // namespace radixo::status
