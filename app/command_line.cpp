@@ -30,20 +30,11 @@ constexpr const char kUsage[] =
     "  --help     show this help and exit\n"
     "  --version  show the version and exit\n";
 
-// The options as radixo-convert names them.
-struct KindOption {
-    const char *option;
-    InputKind kind;
-};
-constexpr KindOption kKindOptions[] = {
-    {"--decimal", InputKind::Decimal}, {"--binary", InputKind::Binary}, {"--octal", InputKind::Octal},
-    {"--hex", InputKind::Hexadecimal}, {"--text", InputKind::Text},
-};
-
-const KindOption *KindOptionOf(const char *argument)
+// The kind whose option, as radixo-convert names it, the argument is.
+const InputKindFacts *KindOptionOf(const char *argument)
 {
-    for (const KindOption &entry : kKindOptions) {
-        if (std::strcmp(argument, entry.option) == 0)
+    for (const InputKindFacts &entry : kInputKinds) {
+        if (entry.option == argument)
             return &entry;
     }
     return nullptr;
@@ -80,7 +71,7 @@ std::optional<StartValue> TakeStartValue(int &argc, char *argv[])
         return std::nullopt;
     int taken = 1;
     StartValue value;
-    if (const KindOption *option = KindOptionOf(argv[1])) {
+    if (const InputKindFacts *option = KindOptionOf(argv[1])) {
         value.kind = option->kind;
         taken = 2;
     } else if (std::strcmp(argv[1], "--") == 0) {

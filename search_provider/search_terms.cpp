@@ -18,27 +18,13 @@ bool AllDigits(std::string_view text)
     return !text.empty();
 }
 
-// An input kind under the name radixo's and radixo-convert's command lines
-// give it, which the ids use too.
-struct KindName {
-    InputKind kind;
-    std::string_view name;
-};
-constexpr std::array<KindName, 5> kKindNames{{
-    {InputKind::Decimal, "decimal"},
-    {InputKind::Binary, "binary"},
-    {InputKind::Octal, "octal"},
-    {InputKind::Hexadecimal, "hex"},
-    {InputKind::Text, "text"},
-}};
-
-std::string_view NameOf(InputKind kind)
+// An input kind in the ids under the name of its command-line option, as
+// radixo and radixo-convert name it, without the "--": "hex".
+std::string_view NameOf(const InputKindFacts &facts)
 {
-    for (const KindName &entry : kKindNames) {
-        if (entry.kind == kind)
-            return entry.name;
-    }
-    return {};
+    std::string_view name = facts.option;
+    name.remove_prefix(2);
+    return name;
 }
 
 // The window's five results, in the window's order, each under the caption
@@ -62,7 +48,7 @@ std::string IdOf(const Field &field, const Term &term)
 {
     std::string id(field.name);
     id += ':';
-    id += NameOf(term.kind);
+    id += NameOf(FactsOf(term.kind));
     id += ':';
     id += term.input;
     return id;
@@ -152,8 +138,8 @@ std::optional<Term> TermOfId(std::string_view id)
     if (second == std::string_view::npos)
         return std::nullopt;
     const std::string_view kind = id.substr(first + 1, second - first - 1);
-    for (const KindName &entry : kKindNames) {
-        if (entry.name == kind)
+    for (const InputKindFacts &entry : kInputKinds) {
+        if (NameOf(entry) == kind)
             return Term{entry.kind, std::string(id.substr(second + 1))};
     }
     return std::nullopt;
@@ -178,7 +164,7 @@ std::optional<Found> FoundById(std::string_view id)
 
 std::vector<std::string> WindowArguments(const Term &term)
 {
-    return {"--" + std::string(NameOf(term.kind)), term.input};
+    return {std::string(FactsOf(term.kind).option), term.input};
 }
 
 } // namespace radixo::search
