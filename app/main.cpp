@@ -38,6 +38,7 @@ int main(int argc, char *argv[])
 {
     if (const std::optional<int> answered = radixo::AnswerCommandLine(argc, argv))
         return *answered;
+    const std::optional<radixo::StartValue> value = radixo::TakeStartValue(argc, argv);
     if (!radixo::DisplayAvailable())
         return EXIT_FAILURE;
     auto opening = std::make_unique<radixo::DisplayOpening>();
@@ -48,5 +49,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Radixo"));
     QApplication::setDesktopFileName(QStringLiteral("org.radixo.Radixo"));
     TForm1 Form1;
+    if (value)
+        radixo::PasteStartValue(Form1, *value);
     return QApplication::exec();
 }

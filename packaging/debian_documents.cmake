@@ -1,6 +1,7 @@
 # The Debian package's documents, installed with every Linux build: the
 # copyright in Debian's machine-readable form, the changelog of the current
-# release and the manual pages radixo(1) and radixo-convert(1). Included by packaging/CMakeLists.txt
+# release and the manual pages radixo(1), radixo-convert(1) and
+# radixo-search-provider(1). Included by packaging/CMakeLists.txt
 # once CPACK_PACKAGE_NAME and CPACK_PACKAGE_CONTACT are set.
 
 set(doc_dir ${CMAKE_CURRENT_BINARY_DIR}/doc)
@@ -48,21 +49,26 @@ configure_file(changelog.in ${doc_dir}/changelog @ONLY)
 
 configure_file(radixo.1.in ${doc_dir}/radixo.1 @ONLY)
 configure_file(radixo-convert.1.in ${doc_dir}/radixo-convert.1 @ONLY)
+configure_file(radixo-search-provider.1.in ${doc_dir}/radixo-search-provider.1 @ONLY)
 
 # Compressed as Debian asks: at the highest level, without the file's
 # name and time, so that the same sources give the same bytes.
 find_program(RADIXO_GZIP gzip REQUIRED)
 add_custom_command(
     OUTPUT ${doc_dir}/changelog.gz ${doc_dir}/radixo.1.gz ${doc_dir}/radixo-convert.1.gz
-    COMMAND ${RADIXO_GZIP} -9nkf changelog radixo.1 radixo-convert.1
+        ${doc_dir}/radixo-search-provider.1.gz
+    COMMAND ${RADIXO_GZIP} -9nkf changelog radixo.1 radixo-convert.1 radixo-search-provider.1
     WORKING_DIRECTORY ${doc_dir}
     DEPENDS ${doc_dir}/changelog ${doc_dir}/radixo.1 ${doc_dir}/radixo-convert.1
+        ${doc_dir}/radixo-search-provider.1
     COMMENT "Compressing the changelog and the manual pages"
     VERBATIM)
 add_custom_target(radixo_documents ALL
-    DEPENDS ${doc_dir}/changelog.gz ${doc_dir}/radixo.1.gz ${doc_dir}/radixo-convert.1.gz)
+    DEPENDS ${doc_dir}/changelog.gz ${doc_dir}/radixo.1.gz ${doc_dir}/radixo-convert.1.gz
+        ${doc_dir}/radixo-search-provider.1.gz)
 
-install(FILES ${doc_dir}/radixo.1.gz ${doc_dir}/radixo-convert.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${doc_dir}/radixo.1.gz ${doc_dir}/radixo-convert.1.gz ${doc_dir}/radixo-search-provider.1.gz
+    DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${doc_dir}/copyright ${doc_dir}/changelog.gz
     DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_PACKAGE_NAME})
 install(FILES lintian-overrides
