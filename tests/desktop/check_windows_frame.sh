@@ -20,7 +20,10 @@
 #   again restores it (at 96 dots per inch, where the check knows the
 #   button's place);
 # - closing it (WM_CLOSE, as the taskbar's Close) ends the program, with
-#   exit status 0.
+#   exit status 0;
+# - on the way it asks Direct3D nothing (Wine's traces of d3d9, d3d11 and
+#   dxgi stay empty): it draws with GDI alone, and under Wine a question
+#   for the GPU starts a software OpenGL, which slows the start down.
 # Usage: check_windows_frame.sh <radixo.exe> <shell_view.exe> <work dir> [<dots per inch>]
 # With RADIXO_FRAME_SCREENSHOT=<file.png> (and ImageMagick's import) it
 # leaves a picture of the screen once the window is there. Exits 77 (a
@@ -65,7 +68,7 @@ wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f
 wineserver -w
 
 (status=0
- wine "$program" >"$work/program.log" 2>&1 || status=$?
+ WINEDEBUG=-all,trace+d3d9,trace+d3d11,trace+dxgi wine "$program" >"$work/program.log" 2>&1 || status=$?
  echo "$status" >"$work/program.status") &
 program_pid=$!
 
@@ -208,5 +211,10 @@ fi
 wineserver -k 2>/dev/null || true
 wait "$program_pid" 2>/dev/null || true
 
-[ "$failed" -ne 0 ] || echo "One taskbar button \"Radixo\" for the tool window \"$caption\"; it activates, minimises, restores and closes the program."
+if grep -q ':trace:\(d3d9\|d3d11\|dxgi\):' "$work/program.log"; then
+    fail "the program asked Direct3D about the GPU, which it does not draw with; the first calls:"
+    grep -m 5 ':trace:\(d3d9\|d3d11\|dxgi\):' "$work/program.log" | sed 's/^/    /'
+fi
+
+[ "$failed" -ne 0 ] || echo "One taskbar button \"Radixo\" for the tool window \"$caption\"; it activates, minimises, restores and closes the program; Direct3D is not asked."
 exit "$failed"
