@@ -182,6 +182,15 @@ static void AddNamed(struct Text *t, const char *s, size_t n)
         AddString(t, "...");
 }
 
+/* A field's name, and the blanks up to the column of the results. */
+static void AddName(struct Text *t, const char *name)
+{
+    static const char kBlanks[] = "             ";
+    const size_t length = strlen(name);
+    Add(t, name, length);
+    Add(t, kBlanks, 13 - length);
+}
+
 static void AddField(struct Text *t, const char *name, const char *value, size_t n)
 {
     AddString(t, name);
@@ -240,7 +249,7 @@ static size_t LongestOf(enum Kind kind)
     return kind == BINARY ? 16383 : kind == OCTAL ? 5461 : kind == HEXADECIMAL ? 4095 : 4932;
 }
 
-static struct Text out, err, field;
+static struct Text out, err;
 static int shownAny, refusedAny;
 
 static void Refuse(const char *line, size_t n, const char *status)
@@ -278,51 +287,64 @@ static void Number(enum Kind kind, const char *line, size_t n)
             { Refuse(line, n, kWrongInput); return; }
     }
 
+    /* Digits need no escapes: they go straight to the output. */
     StartBlock();
     size_t decimalLength;
+    AddName(&out, "decimal");
     if (kind == DECIMAL) {
-        AddField(&out, "decimal", line, n);
+        Add(&out, line, n);
         decimalLength = n;
+    } else if (sum < 18446744073709551616.0L) {
+        char digits[20];
+        char *p = digits + sizeof digits;
+        uint64_t v = (uint64_t)sum;
+        do {
+            *--p = (char)('0' + v % 10);
+            v /= 10;
+        } while (v != 0);
+        decimalLength = (size_t)(digits + sizeof digits - p);
+        Add(&out, p, decimalLength);
     } else {
-        field.size = 0;
-        Reserve(&field, 4960);
-        if (sum < 18446744073709551616.0L)
-            decimalLength = (size_t)snprintf(field.data, field.capacity, "%llu", (unsigned long long)sum);
-        else
-            decimalLength = (size_t)snprintf(field.data, field.capacity, "%.0Lf", sum);
-        AddField(&out, "decimal", field.data, decimalLength);
+        Reserve(&out, 4960);
+        decimalLength = (size_t)snprintf(out.data + out.size, 4960, "%.0Lf", sum);
+        out.size += decimalLength;
     }
+    AddChar(&out, '\n');
     static const struct { const char *name; int bits; size_t group; enum Kind kind; } kNotations[3] = {
         {"binary", 1, 4, BINARY}, {"octal", 3, 1, OCTAL}, {"hexadecimal", 4, 1, HEXADECIMAL}};
     for (int i = 0; i < 3; ++i) {
-        field.size = 0;
+        AddName(&out, kNotations[i].name);
         if (kind == kNotations[i].kind) {
             const size_t fill = (kNotations[i].group - n % kNotations[i].group) % kNotations[i].group;
             for (size_t j = 0; j < fill; ++j)
-                AddChar(&field, '0');
-            Add(&field, line, n);
+                AddChar(&out, '0');
+            const size_t start = out.size;
+            Add(&out, line, n);
             if (kind == HEXADECIMAL) {
-                for (size_t j = 0; j < field.size; ++j) {
-                    if (field.data[j] >= 'a' && field.data[j] <= 'f')
-                        field.data[j] = (char)(field.data[j] - 'a' + 'A');
+                for (size_t j = start; j < out.size; ++j) {
+                    if (out.data[j] >= 'a' && out.data[j] <= 'f')
+                        out.data[j] = (char)(out.data[j] - 'a' + 'A');
                 }
             }
         } else {
-            AddBits(&field, sum, kNotations[i].bits, kNotations[i].group);
+            AddBits(&out, sum, kNotations[i].bits, kNotations[i].group);
         }
-        AddField(&out, kNotations[i].name, field.data, field.size);
+        AddChar(&out, '\n');
     }
-    field.size = 0;
+    AddName(&out, "ascii");
     if (sum < 256) {
         const int code = (int)sum;
+        const unsigned ch = code >= 0x80 && code <= 0x9F ? kCp1252[code - 0x80] : (unsigned)code;
         if (code < 32)
-            AddString(&field, kControlNames[code]);
+            AddString(&out, kControlNames[code]);
+        else if (IsControl(ch))
+            AddEscaped(&out, ch);
         else
-            AddUtf8(&field, code >= 0x80 && code <= 0x9F ? kCp1252[code - 0x80] : (unsigned)code);
+            AddUtf8(&out, ch);
     } else {
-        AddString(&field, kNoAscii);
+        AddString(&out, kNoAscii);
     }
-    AddField(&out, "ascii", field.data, field.size);
+    AddChar(&out, '\n');
 
     if (decimalLength > 19) {
         AddString(&err, "radixo-convert: ");
@@ -350,7 +372,7 @@ static inline void AddCode(struct Text *t, unsigned code, unsigned base, int wid
     *p = '.';
 }
 
-static struct Text codes, listing[4];
+static struct Text codes;
 
 static void TextValue(const char *line, size_t n)
 {
@@ -387,20 +409,15 @@ static void TextValue(const char *line, size_t n)
         i += length;
     }
 
-    for (int k = 0; k < 4; ++k)
-        listing[k].size = 0;
-    for (size_t i = 0; i < codes.size; ++i) {
-        const unsigned code = (unsigned char)codes.data[i];
-        AddCode(&listing[0], code, 10, 1);
-        AddCode(&listing[1], code, 2, 8);
-        AddCode(&listing[2], code, 8, 1);
-        AddCode(&listing[3], code, 16, 1);
-    }
+    static const struct { const char *name; unsigned base; int width; } kListings[4] = {
+        {"decimal", 10, 1}, {"binary", 2, 8}, {"octal", 8, 1}, {"hexadecimal", 16, 1}};
     StartBlock();
-    AddField(&out, "decimal", listing[0].data, listing[0].size);
-    AddField(&out, "binary", listing[1].data, listing[1].size);
-    AddField(&out, "octal", listing[2].data, listing[2].size);
-    AddField(&out, "hexadecimal", listing[3].data, listing[3].size);
+    for (int k = 0; k < 4; ++k) {
+        AddName(&out, kListings[k].name);
+        for (size_t i = 0; i < codes.size; ++i)
+            AddCode(&out, (unsigned char)codes.data[i], kListings[k].base, kListings[k].width);
+        AddChar(&out, '\n');
+    }
     AddField(&out, "ascii", line, n);
 }
 
