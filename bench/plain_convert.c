@@ -409,15 +409,24 @@ static void TextValue(const char *line, size_t n)
         i += length;
     }
 
-    static const struct { const char *name; unsigned base; int width; } kListings[4] = {
-        {"decimal", 10, 1}, {"binary", 2, 8}, {"octal", 8, 1}, {"hexadecimal", 16, 1}};
     StartBlock();
-    for (int k = 0; k < 4; ++k) {
-        AddName(&out, kListings[k].name);
-        for (size_t i = 0; i < codes.size; ++i)
-            AddCode(&out, (unsigned char)codes.data[i], kListings[k].base, kListings[k].width);
-        AddChar(&out, '\n');
-    }
+    /* One loop per notation, each with its own divisor, known to the compiler. */
+    AddName(&out, "decimal");
+    for (size_t i = 0; i < codes.size; ++i)
+        AddCode(&out, (unsigned char)codes.data[i], 10, 1);
+    AddChar(&out, '\n');
+    AddName(&out, "binary");
+    for (size_t i = 0; i < codes.size; ++i)
+        AddCode(&out, (unsigned char)codes.data[i], 2, 8);
+    AddChar(&out, '\n');
+    AddName(&out, "octal");
+    for (size_t i = 0; i < codes.size; ++i)
+        AddCode(&out, (unsigned char)codes.data[i], 8, 1);
+    AddChar(&out, '\n');
+    AddName(&out, "hexadecimal");
+    for (size_t i = 0; i < codes.size; ++i)
+        AddCode(&out, (unsigned char)codes.data[i], 16, 1);
+    AddChar(&out, '\n');
     AddField(&out, "ascii", line, n);
 }
 
