@@ -137,7 +137,8 @@ int BitLength(std::uint64_t v)
 // digits that overlap the significand can be other than "0": the lowest of
 // them takes the significand's low bits shifted up into it, the others are
 // the significand's remaining bits, a digit at a time.
-std::string SliceBits(const WholeValue &w, int bitsPerDigit)
+template <int bitsPerDigit>
+std::string SliceBits(const WholeValue &w)
 {
     const long bitLength = BitLength(w.significand) + w.shift;
     const long digits = (bitLength + bitsPerDigit - 1) / bitsPerDigit;
@@ -147,13 +148,15 @@ std::string SliceBits(const WholeValue &w, int bitsPerDigit)
     const long zeros = w.shift / bitsPerDigit;
     char *digit = text.data() + (digits - zeros); // one past the next digit to write
     const auto into = static_cast<int>(w.shift - zeros * bitsPerDigit);
+    // A slice of at most 5 bits is a digit value of every base: no range check.
+    static_assert(bitsPerDigit <= 5);
     std::uint64_t rest = w.significand;
     if (into != 0) {
-        *--digit = Digit(static_cast<std::uint8_t>((rest << into) & mask));
+        *--digit = kAlphabet[(rest << into) & mask];
         rest >>= bitsPerDigit - into;
     }
     for (; rest != 0; rest >>= bitsPerDigit)
-        *--digit = Digit(static_cast<std::uint8_t>(rest & mask));
+        *--digit = kAlphabet[rest & mask];
     return text;
 }
 
@@ -415,11 +418,11 @@ std::string ValueToBase(int base, const Extended &x)
     if (w.significand == 0)
         return "0";
     switch (base) {
-    case 2: return SliceBits(w, 1);
-    case 4: return SliceBits(w, 2);
-    case 8: return SliceBits(w, 3);
-    case 16: return SliceBits(w, 4);
-    case 32: return SliceBits(w, 5);
+    case 2: return SliceBits<1>(w);
+    case 4: return SliceBits<2>(w);
+    case 8: return SliceBits<3>(w);
+    case 16: return SliceBits<4>(w);
+    case 32: return SliceBits<5>(w);
     default: return w.shift == 0 ? MachineDigits(w.significand, static_cast<unsigned>(base)) : DivideOut(w, base);
     }
 }
