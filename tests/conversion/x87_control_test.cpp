@@ -16,6 +16,8 @@
 
 namespace {
 
+#if RADIXO_HAS_X87
+
 using radixo::ConversionError;
 using radixo::Extended;
 using radixo::detail::Arithmetic;
@@ -63,9 +65,6 @@ std::optional<Extended> Read(Arithmetic arithmetic, const Text &text)
 
 TEST(X87Control, ReadsAsThePortableTypeWhateverTheCallerLeft)
 {
-#if !RADIXO_HAS_X87
-    GTEST_SKIP() << "no x87 arithmetic in this build: BaseToValue reads on the portable type alone";
-#else
     using radixo::test::X87ControlWord;
     using radixo::test::X87StatusWord;
     struct Caller { std::uint16_t word; const char *what; };
@@ -111,7 +110,15 @@ TEST(X87Control, ReadsAsThePortableTypeWhateverTheCallerLeft)
             }
         }
     }
-#endif
 }
+
+#else
+
+TEST(X87Control, ReadsAsThePortableTypeWhateverTheCallerLeft)
+{
+    GTEST_SKIP() << "no x87 arithmetic in this build: BaseToValue reads on the portable type alone";
+}
+
+#endif
 
 } // namespace
