@@ -138,13 +138,13 @@ int BitLength(std::uint64_t v)
 // them takes the significand's low bits shifted up into it, the others are
 // the significand's remaining bits, a digit at a time.
 template <int bitsPerDigit>
-std::string SliceBits(const WholeValue &w)
+void SliceBits(const WholeValue &w, std::string &text)
 {
     const long bitLength = BitLength(w.significand) + w.shift;
     const long digits = (bitLength + bitsPerDigit - 1) / bitsPerDigit;
     const std::uint64_t mask = (std::uint64_t{1} << bitsPerDigit) - 1;
 
-    std::string text(static_cast<std::size_t>(digits), '0');
+    text.assign(static_cast<std::size_t>(digits), '0');
     const long zeros = w.shift / bitsPerDigit;
     char *digit = text.data() + (digits - zeros); // one past the next digit to write
     const auto into = static_cast<int>(w.shift - zeros * bitsPerDigit);
@@ -157,13 +157,12 @@ std::string SliceBits(const WholeValue &w)
     }
     for (; rest != 0; rest >>= bitsPerDigit)
         *--digit = kAlphabet[rest & mask];
-    return text;
 }
 
 // Below 2^64 other bases divide in machine integers, by a divisor the
 // compiler knows for base 10.
 template <unsigned Radix>
-std::string MachineDigitsIn(std::uint64_t v)
+void MachineDigitsIn(std::uint64_t v, std::string &text)
 {
     char digits[64];
     char *const end = digits + sizeof digits;
@@ -172,13 +171,13 @@ std::string MachineDigitsIn(std::uint64_t v)
         *--first = Digit(static_cast<std::uint8_t>(v % Radix));
         v /= Radix;
     } while (v != 0);
-    return std::string(first, end);
+    text.assign(first, end);
 }
 
-std::string MachineDigits(std::uint64_t v, unsigned radix)
+void MachineDigits(std::uint64_t v, unsigned radix, std::string &text)
 {
     if (radix == 10)
-        return MachineDigitsIn<10>(v);
+        return MachineDigitsIn<10>(v, text);
     char digits[64];
     char *const end = digits + sizeof digits;
     char *first = end;
@@ -186,7 +185,7 @@ std::string MachineDigits(std::uint64_t v, unsigned radix)
         *--first = Digit(static_cast<std::uint8_t>(v % radix));
         v /= radix;
     } while (v != 0);
-    return std::string(first, end);
+    text.assign(first, end);
 }
 
 // Above it they divide, exactly, on Boost's big integers: by the largest power
@@ -194,7 +193,7 @@ std::string MachineDigits(std::uint64_t v, unsigned radix)
 // time, each chunk split into its digits by machine division. (Splitting
 // the value in halves by square powers first gains nothing here: Boost's
 // division by a long divisor is no faster per digit than by one limb.)
-std::string DivideOut(const WholeValue &w, int base)
+void DivideOut(const WholeValue &w, int base, std::string &text)
 {
     using boost::multiprecision::cpp_int;
     using boost::multiprecision::limb_type;
@@ -226,7 +225,7 @@ std::string DivideOut(const WholeValue &w, int base)
         x.swap(quotient);
     }
     putDigits(x.convert_to<limb_type>(), false);
-    return std::string(reversed.rbegin(), reversed.rend());
+    text.assign(reversed.rbegin(), reversed.rend());
 }
 
 // The digits of BaseToValue still to read once the machine integers would
@@ -411,20 +410,33 @@ Extended BaseToValue(std::string_view text, int base)
                                    base);
 }
 
-std::string ValueToBase(int base, const Extended &x)
+void ValueToBase(int base, const Extended &x, std::string &digits)
 {
     base = ClampBase(base);
     const WholeValue w = Decompose(x);
-    if (w.significand == 0)
-        return "0";
-    switch (base) {
-    case 2: return SliceBits<1>(w);
-    case 4: return SliceBits<2>(w);
-    case 8: return SliceBits<3>(w);
-    case 16: return SliceBits<4>(w);
-    case 32: return SliceBits<5>(w);
-    default: return w.shift == 0 ? MachineDigits(w.significand, static_cast<unsigned>(base)) : DivideOut(w, base);
+    if (w.significand == 0) {
+        digits.assign(1, '0');
+        return;
     }
+    switch (base) {
+    case 2: return SliceBits<1>(w, digits);
+    case 4: return SliceBits<2>(w, digits);
+    case 8: return SliceBits<3>(w, digits);
+    case 16: return SliceBits<4>(w, digits);
+    case 32: return SliceBits<5>(w, digits);
+    default: break;
+    }
+    if (w.shift == 0)
+        MachineDigits(w.significand, static_cast<unsigned>(base), digits);
+    else
+        DivideOut(w, base, digits);
+}
+
+std::string ValueToBase(int base, const Extended &x)
+{
+    std::string digits;
+    ValueToBase(base, x, digits);
+    return digits;
 }
 
 std::string AsciiName(const Extended &v)

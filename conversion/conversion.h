@@ -61,6 +61,10 @@ Extended BaseToValue(std::string_view text, int base);
 // whole, non-negative, finite number (callers never pass one).
 std::string ValueToBase(int base, const Extended &x);
 
+// The same into digits, which keeps its storage: for a caller that writes
+// many values. On a failure digits is left as it was.
+void ValueToBase(int base, const Extended &x, std::string &digits);
+
 // The name of the control character with code v (0..31), such as
 // "LF, line feed" for 10 (the table's wording is kept as it always read,
 // "ECS, escape" for 27 included), or for 32..255 the one-character text
