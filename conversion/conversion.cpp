@@ -332,6 +332,7 @@ private:
 
 // A finite, whole, non-negative long double as Extended, from its bits:
 // the 64-bit significand with its integer bit, then the biased exponent.
+// No x87 arithmetic: the bits are copied from memory.
 Extended FromX87(long double v)
 {
     std::uint64_t significand = 0;
@@ -345,14 +346,13 @@ Extended FromX87(long double v)
     return ldexp(Extended(significand), int{exponent} - 16383 - 63);
 }
 
+// The value is made Extended, and so leaves the x87 registers, while the
+// reading's control word still holds: the caller's environment, where it
+// is put back whole, marks every register empty.
 Extended ReadWithX87(const Rest &rest)
 {
-    long double sum = 0;
-    {
-        const X87Extended rules;
-        sum = ReadOnX87(rest);
-    }
-    return FromX87(sum);
+    const X87Extended rules;
+    return FromX87(ReadOnX87(rest));
 }
 
 #endif
