@@ -139,6 +139,13 @@ void Register()
             for (auto _ : s)
                 benchmark::DoNotOptimize(radixo::ValueToBase(c.base, value));
         });
+        benchmark::RegisterBenchmark(Name("ValueToBase", "into", c).c_str(), [=](benchmark::State &s) {
+            std::string digits;
+            for (auto _ : s) {
+                radixo::ValueToBase(c.base, value, digits);
+                benchmark::DoNotOptimize(digits.data());
+            }
+        });
 #if defined(RADIXO_BENCH_WITH_GMP)
         benchmark::RegisterBenchmark(Name("ValueToBase", "gmp", c).c_str(), [=](benchmark::State &s) {
             // The same whole value, as GMP holds it.
@@ -193,12 +200,15 @@ void PrintRatios(const Collector &collector)
                     ("BaseToValue b" + std::to_string(c.base) + " n" + std::to_string(c.length)).c_str(),
                     ours, portable, native, ours / native, call, ours / call, gmp, ours / gmp);
     }
+    std::printf("\nValueToBase: ours returns a new text, into writes into one kept from round to round.\n");
+    std::printf("%-24s %10s %11s %10s %7s\n", "case", "ours ns", "into ns", "gmp ns", "ratio");
     for (const Case &c : kCases) {
         const double ours = at(Name("ValueToBase", "ours", c));
+        const double into = at(Name("ValueToBase", "into", c));
         const double gmp = at(Name("ValueToBase", "gmp", c));
-        std::printf("%-24s %10.0f %11s %10s %7s %12s %7s %10.0f %6.2fx\n",
+        std::printf("%-24s %10.0f %11.0f %10.0f %6.2fx\n",
                     ("ValueToBase b" + std::to_string(c.base) + " n" + std::to_string(c.length)).c_str(),
-                    ours, "", "", "", "", "", gmp, ours / gmp);
+                    ours, into, gmp, ours / gmp);
     }
 }
 

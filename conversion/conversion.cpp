@@ -132,11 +132,39 @@ int BitLength(std::uint64_t v)
     return n + (v != 0 ? 1 : 0);
 }
 
+// The digits of every group of bitsPerDigit * kDigitsPerGroup<bitsPerDigit>
+// bits, a byte's worth or nearly so: a table to copy them from, a group at
+// a time.
+template <int bitsPerDigit>
+constexpr int kDigitsPerGroup = bitsPerDigit == 5 ? 1 : 8 / bitsPerDigit;
+
+template <int bitsPerDigit>
+struct DigitGroups {
+    static constexpr int kDigits = kDigitsPerGroup<bitsPerDigit>;
+    static constexpr int kBits = bitsPerDigit * kDigits;
+    static constexpr std::size_t kGroups = std::size_t{1} << kBits;
+    std::array<std::array<char, static_cast<std::size_t>(kDigits)>, kGroups> digits{};
+
+    constexpr DigitGroups()
+    {
+        for (std::size_t group = 0; group < digits.size(); ++group) {
+            for (int i = 0; i < kDigits; ++i) {
+                const std::size_t d = (group >> (bitsPerDigit * (kDigits - 1 - i))) & ((1u << bitsPerDigit) - 1);
+                digits[group][static_cast<std::size_t>(i)] = kAlphabet[d];
+            }
+        }
+    }
+};
+
+template <int bitsPerDigit>
+constexpr DigitGroups<bitsPerDigit> kDigitGroups{};
+
 // Base 2^bitsPerDigit: each digit is a slice of the value's bits, most of
 // which, far above 2^64, are the zeros below the significand. Only the
 // digits that overlap the significand can be other than "0": the lowest of
 // them takes the significand's low bits shifted up into it, the others are
-// the significand's remaining bits, a digit at a time.
+// the significand's remaining bits, a group of digits at a time while
+// higher bits follow, then a digit at a time up to the highest set bit.
 template <int bitsPerDigit>
 void SliceBits(const WholeValue &w, std::string &text)
 {
@@ -154,6 +182,12 @@ void SliceBits(const WholeValue &w, std::string &text)
     if (into != 0) {
         *--digit = kAlphabet[(rest << into) & mask];
         rest >>= bitsPerDigit - into;
+    }
+    using Groups = DigitGroups<bitsPerDigit>;
+    for (; rest >> Groups::kBits != 0; rest >>= Groups::kBits) {
+        digit -= Groups::kDigits;
+        std::memcpy(digit, kDigitGroups<bitsPerDigit>.digits[rest & (Groups::kGroups - 1)].data(),
+                    static_cast<std::size_t>(Groups::kDigits));
     }
     for (; rest != 0; rest >>= bitsPerDigit)
         *--digit = kAlphabet[rest & mask];
