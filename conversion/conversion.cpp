@@ -264,18 +264,23 @@ void DivideOut(const WholeValue &w, int base, std::string &text)
 
 // The digits of BaseToValue still to read once the machine integers would
 // overflow: the text's front part, read from its end, on top of the sum
-// and the weight reached so far (both below 2^64).
+// reached so far (below 2^64) and a weight below 2^64: the next digit's
+// own, or, where timesRadix, the last digit's, which the reading
+// multiplies by the radix first, rounded as every later weight is.
 struct Rest {
     std::string_view digits;
     unsigned radix = 10;
     std::uint64_t sum = 0;
     std::uint64_t weight = 1;
+    bool timesRadix = false;
 };
 
 Extended ReadPortably(const Rest &rest)
 {
     using boost::multiprecision::isinf;
     Extended weight = rest.weight;
+    if (rest.timesRadix)
+        weight = weight * rest.radix;
     Extended sum = rest.sum;
     for (auto it = rest.digits.rbegin(); it != rest.digits.rend(); ++it) {
         const unsigned d = ValueOfDigit(*it);
@@ -351,6 +356,8 @@ private:
 {
     const long double radix = rest.radix;
     long double weight = static_cast<long double>(rest.weight);
+    if (rest.timesRadix)
+        weight = weight * radix;
     long double sum = static_cast<long double>(rest.sum);
     for (auto it = rest.digits.rbegin(); it != rest.digits.rend(); ++it) {
         const unsigned d = ValueOfDigit(*it);
@@ -400,17 +407,31 @@ Extended BaseToValueWith(Arithmetic arithmetic, std::string_view text, int base)
     base = ClampBase(base);
     const auto radix = static_cast<unsigned>(base);
 
-    // The lowest digits, as long as the next weight stays below 2^64, are
-    // summed in machine integers: there every product, sum and weight is a
-    // whole number below 2^64, which Extended holds exactly, so the reading
-    // goes on from the very values it would have reached itself.
+    // The lowest digits, as long as their products and sums stay below
+    // 2^64, are summed in machine integers: every product, sum and weight is
+    // then a whole number below 2^64, which Extended holds exactly, so the
+    // reading goes on from the very values it would have reached itself.
+    // The sum of the digits below a weight is less than that weight, so only
+    // the last digit whose weight fits, where the weight times the radix
+    // would not, can overflow; a text that ends with that digit is read
+    // without going on (its last weight, the one never used, overflows no
+    // 80-bit value).
+    constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
     Rest rest;
     rest.radix = radix;
     std::size_t end = text.size();
-    for (; end > 0 && rest.weight <= std::numeric_limits<std::uint64_t>::max() / radix; --end) {
+    for (; end > 0; --end) {
         const unsigned d = ValueOfDigit(text[end - 1]);
         if (d >= radix)
             throw ConversionError();
+        if (rest.weight > kMax / radix) {
+            if (d <= (kMax - rest.sum) / rest.weight) {
+                rest.sum += d * rest.weight;
+                rest.timesRadix = true;
+                --end;
+            }
+            break;
+        }
         rest.sum += d * rest.weight;
         rest.weight *= radix;
     }
