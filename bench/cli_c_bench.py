@@ -47,14 +47,13 @@ def write_inputs(folder):
           for _ in range(1000000)])
     r = random.Random(20)
     save("short texts", "--text",
-         ["".join(r.choice(ALPHABET) for _ in range(r.randint(1, 20))) for _ in range(500000)])
+         ["".join(r.choices(ALPHABET, k=r.randint(1, 20))) for _ in range(500000)])
     r = random.Random(4932)
     save("4932-digit decimals", "--decimal",
-         [r.choice("123456789") + "".join(r.choice("0123456789") for _ in range(4931))
-          for _ in range(2000)])
+         [r.choice("123456789") + "".join(r.choices("0123456789", k=4931)) for _ in range(8000)])
     r = random.Random(10000)
     save("10,000-character texts", "--text",
-         ["".join(r.choice(ALPHABET) for _ in range(10000)) for _ in range(300)])
+         ["".join(r.choices(ALPHABET, k=10000)) for _ in range(1000)])
     return inputs
 
 
