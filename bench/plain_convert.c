@@ -121,22 +121,50 @@ static unsigned Decode(const unsigned char *s, size_t n, size_t *length)
     return ch;
 }
 
-static int IsControl(unsigned ch) { return ch < 0x20 || (ch >= 0x7F && ch <= 0x9F); }
-
-static void AddEscaped(struct Text *t, unsigned code)
+/* Written as \uXXXX: the controls C0, DEL and C1, and the characters
+ * that show as nothing or as a blank other than the space. */
+static int NeedsEscape(unsigned ch)
 {
-    char e[6] = {'\\', 'u', '0', '0', "0123456789abcdef"[(code >> 4) & 15], "0123456789abcdef"[code & 15]};
+    static const unsigned kInvisible[][2] = {
+        {0x00A0, 0x00A0}, {0x00AD, 0x00AD}, {0x034F, 0x034F}, {0x061C, 0x061C}, {0x115F, 0x1160},
+        {0x1680, 0x1680}, {0x17B4, 0x17B5}, {0x180B, 0x180F}, {0x2000, 0x200F}, {0x2028, 0x202F},
+        {0x205F, 0x206F}, {0x3000, 0x3000}, {0x3164, 0x3164}, {0xFE00, 0xFE0F}, {0xFEFF, 0xFEFF},
+        {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFFB}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+    };
+    if (ch < 0x20 || (ch >= 0x7F && ch <= 0x9F))
+        return 1;
+    for (size_t i = 0; ch >= 0xA0 && i < sizeof kInvisible / sizeof kInvisible[0]; ++i) {
+        if (ch >= kInvisible[i][0] && ch <= kInvisible[i][1])
+            return 1;
+    }
+    return 0;
+}
+
+static void AddEscapedUnit(struct Text *t, unsigned unit)
+{
+    static const char kHex[] = "0123456789abcdef";
+    char e[6] = {'\\', 'u', kHex[(unit >> 12) & 15], kHex[(unit >> 8) & 15], kHex[(unit >> 4) & 15], kHex[unit & 15]};
     Add(t, e, 6);
 }
 
-/* UTF-8 text with its control characters as \u00XX. */
+static void AddEscaped(struct Text *t, unsigned ch)
+{
+    if (ch < 0x10000) {
+        AddEscapedUnit(t, ch);
+    } else {
+        AddEscapedUnit(t, 0xD800 + ((ch - 0x10000) >> 10));
+        AddEscapedUnit(t, 0xDC00 + ((ch - 0x10000) & 0x3FF));
+    }
+}
+
+/* UTF-8 text with a backslash as \\ and the characters above as \uXXXX. */
 static void AddShowable(struct Text *t, const char *s, size_t n)
 {
     const unsigned char *u = (const unsigned char *)s;
     size_t i = 0;
     while (i < n) {
         size_t plain = i;
-        while (plain < n && u[plain] >= 0x20 && u[plain] < 0x7F)
+        while (plain < n && u[plain] >= 0x20 && u[plain] < 0x7F && u[plain] != '\\')
             ++plain;
         Add(t, s + i, plain - i);
         i = plain;
@@ -148,7 +176,9 @@ static void AddShowable(struct Text *t, const char *s, size_t n)
             AddChar(t, s[i++]);
             continue;
         }
-        if (IsControl(ch))
+        if (ch == '\\')
+            Add(t, "\\\\", 2);
+        else if (NeedsEscape(ch))
             AddEscaped(t, ch);
         else
             Add(t, s + i, length);
@@ -162,7 +192,7 @@ static void AddNamed(struct Text *t, const char *s, size_t n)
     const unsigned char *u = (const unsigned char *)s;
     size_t i = 0;
     for (int characters = 0; i < n && characters < 40; ++characters) {
-        if (u[i] >= 0x20 && u[i] < 0x7F) {
+        if (u[i] >= 0x20 && u[i] < 0x7F && u[i] != '\\') {
             AddChar(t, s[i++]);
             continue;
         }
@@ -171,7 +201,9 @@ static void AddNamed(struct Text *t, const char *s, size_t n)
         if (length == 0) {
             AddString(t, "\xEF\xBF\xBD");
             length = 1;
-        } else if (IsControl(ch)) {
+        } else if (ch == '\\') {
+            Add(t, "\\\\", 2);
+        } else if (NeedsEscape(ch)) {
             AddEscaped(t, ch);
         } else {
             Add(t, s + i, length);
@@ -337,12 +369,12 @@ static void Number(enum Kind kind, const char *line, size_t n)
         const unsigned ch = code >= 0x80 && code <= 0x9F ? kCp1252[code - 0x80] : (unsigned)code;
         if (code < 32)
             AddString(&out, kControlNames[code]);
-        else if (IsControl(ch))
+        else if (NeedsEscape(ch))
             AddEscaped(&out, ch);
         else
             AddUtf8(&out, ch);
     } else {
-        AddString(&out, kNoAscii);
+        AddString(&out, kNoAscii + 1); /* in the column of the others */
     }
     AddChar(&out, '\n');
 
