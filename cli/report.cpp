@@ -117,8 +117,7 @@ bool AppendVisible(std::string &out, std::string_view text, std::size_t characte
     const char *run = text.data(); // the start of what goes out as it stands
     const char *at = run;
     while (at != end && characters > 0) {
-        // Printable ASCII but the backslash, as digits and names are, a byte
-        // at a time without decoding.
+        // What stands for itself, as digits and names do, without decoding.
         const std::size_t most = std::min(static_cast<std::size_t>(end - at), characters);
         const char *const plain = at + ShowingItself(std::string_view(at, most));
         characters -= static_cast<std::size_t>(plain - at);
