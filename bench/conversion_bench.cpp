@@ -11,6 +11,7 @@
 // line stands beside it for comparison with earlier figures.
 // Run by hand: build/bench/bench/conversion_bench (Google Benchmark's flags
 // override the rounds set here).
+#include "conversion/arithmetic.h"
 #include "conversion/conversion.h"
 
 #include <benchmark/benchmark.h>
@@ -109,6 +110,12 @@ void Register()
             for (auto _ : s)
                 benchmark::DoNotOptimize(radixo::BaseToValue(text, c.base));
         });
+        benchmark::RegisterBenchmark(Name("BaseToValue", "portable", c).c_str(), [=](benchmark::State &s) {
+            for (auto _ : s) {
+                benchmark::DoNotOptimize(
+                    radixo::detail::BaseToValueWith(radixo::detail::Arithmetic::Portable, text, c.base));
+            }
+        });
         benchmark::RegisterBenchmark(Name("BaseToValue", "native", c).c_str(), [=](benchmark::State &s) {
             for (auto _ : s)
                 benchmark::DoNotOptimize(NativeRead<InlineDigitValue>(text, c.base));
@@ -131,6 +138,13 @@ void Register()
         benchmark::RegisterBenchmark(Name("ValueToBase", "ours", c).c_str(), [=](benchmark::State &s) {
             for (auto _ : s)
                 benchmark::DoNotOptimize(radixo::ValueToBase(c.base, value));
+        });
+        benchmark::RegisterBenchmark(Name("ValueToBase", "into", c).c_str(), [=](benchmark::State &s) {
+            std::string digits;
+            for (auto _ : s) {
+                radixo::ValueToBase(c.base, value, digits);
+                benchmark::DoNotOptimize(digits.data());
+            }
         });
 #if defined(RADIXO_BENCH_WITH_GMP)
         benchmark::RegisterBenchmark(Name("ValueToBase", "gmp", c).c_str(), [=](benchmark::State &s) {
@@ -171,25 +185,30 @@ void PrintRatios(const Collector &collector)
 #if !defined(RADIXO_BENCH_WITH_GMP)
     std::printf("\nGMP was not found when this was built: its columns read nan.");
 #endif
-    std::printf("\nMedian rounds; native: the loop with the lookup inline, native-call: with"
-                "\nDigitValue called out of line (the former anchor).\n");
-    std::printf("%-24s %10s %10s %7s %12s %7s %10s %7s\n", "case", "ours ns", "native ns", "ratio",
-                "native-call", "ratio", "gmp ns", "ratio");
+    std::printf("\nMedian rounds; ours: BaseToValue as it reads (on the x87 unit where there is one),"
+                "\nportable: on the portable type; native: the loop with the lookup inline,"
+                "\nnative-call: with DigitValue called out of line (the former anchor).\n");
+    std::printf("%-24s %10s %11s %10s %7s %12s %7s %10s %7s\n", "case", "ours ns", "portable ns", "native ns",
+                "ratio", "native-call", "ratio", "gmp ns", "ratio");
     for (const Case &c : kCases) {
         const double ours = at(Name("BaseToValue", "ours", c));
+        const double portable = at(Name("BaseToValue", "portable", c));
         const double native = at(Name("BaseToValue", "native", c));
         const double call = at(Name("BaseToValue", "native-call", c));
         const double gmp = at(Name("BaseToValue", "gmp", c));
-        std::printf("%-24s %10.0f %10.0f %6.2fx %12.0f %6.2fx %10.0f %6.2fx\n",
+        std::printf("%-24s %10.0f %11.0f %10.0f %6.2fx %12.0f %6.2fx %10.0f %6.2fx\n",
                     ("BaseToValue b" + std::to_string(c.base) + " n" + std::to_string(c.length)).c_str(),
-                    ours, native, ours / native, call, ours / call, gmp, ours / gmp);
+                    ours, portable, native, ours / native, call, ours / call, gmp, ours / gmp);
     }
+    std::printf("\nValueToBase: ours returns a new text, into writes into one kept from round to round.\n");
+    std::printf("%-24s %10s %11s %10s %7s\n", "case", "ours ns", "into ns", "gmp ns", "ratio");
     for (const Case &c : kCases) {
         const double ours = at(Name("ValueToBase", "ours", c));
+        const double into = at(Name("ValueToBase", "into", c));
         const double gmp = at(Name("ValueToBase", "gmp", c));
-        std::printf("%-24s %10.0f %10s %7s %12s %7s %10.0f %6.2fx\n",
+        std::printf("%-24s %10.0f %11.0f %10.0f %6.2fx\n",
                     ("ValueToBase b" + std::to_string(c.base) + " n" + std::to_string(c.length)).c_str(),
-                    ours, "", "", "", "", gmp, ours / gmp);
+                    ours, into, gmp, ours / gmp);
     }
 }
 

@@ -3,7 +3,10 @@
 #include "results/status_texts.h"
 #include "results/utf8.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace radixo::cli {
 
@@ -75,34 +78,70 @@ void AppendEscapedCode(std::string &out, char32_t ch)
     AppendEscapedUnit(out, 0xDC00u + (beyond & 0x3FFu));
 }
 
+// A byte that stands for itself in every text given out: printable ASCII
+// but the backslash.
+bool ShowsItself(char c)
+{
+    return c >= 0x20 && c < 0x7F && c != '\\';
+}
+
+// How many bytes from the start of text stand for themselves. A result can
+// be 16,384 digits long: eight bytes are tested at once, as one machine
+// word, while none of them is below 0x20, above 0x7E or a backslash (each
+// test flags every such byte, and may flag others only next to one).
+std::size_t ShowingItself(std::string_view text)
+{
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+    std::size_t n = 0;
+    for (std::uint64_t word = 0; n + sizeof word <= text.size(); n += sizeof word) {
+        std::memcpy(&word, text.data() + n, sizeof word);
+        const std::uint64_t below = (word - kOnes * 0x20) & ~word & kHighBits;
+        const std::uint64_t above = ((word + kOnes) | word) & kHighBits; // above 0x7E
+        const std::uint64_t backslashes = word ^ (kOnes * '\\');
+        const std::uint64_t backslash = (backslashes - kOnes) & ~backslashes & kHighBits;
+        if ((below | above | backslash) != 0)
+            break;
+    }
+    while (n < text.size() && ShowsItself(text[n]))
+        ++n;
+    return n;
+}
+
 // At most `characters` characters of text, a backslash as \\, a control or
 // invisible character as \uXXXX, bytes that are no UTF-8 as U+FFFD. Returns
 // whether text went on beyond them.
 bool AppendVisible(std::string &out, std::string_view text, std::size_t characters)
 {
-    if (text.empty())
-        return false;
+    const char *const end = text.data() + text.size();
     const char *run = text.data(); // the start of what goes out as it stands
-    const char *end = text.data() + text.size();
-    for (const utf8::Character &c : utf8::Characters(text)) {
-        if (characters == 0) {
-            end = c.bytes.data();
+    const char *at = run;
+    while (at != end && characters > 0) {
+        // What stands for itself, as digits and names do, without decoding.
+        const std::size_t most = std::min(static_cast<std::size_t>(end - at), characters);
+        const char *const plain = at + ShowingItself(std::string_view(at, most));
+        characters -= static_cast<std::size_t>(plain - at);
+        at = plain;
+        if (at == end || characters == 0)
             break;
-        }
         --characters;
-        if (c.valid && c.ch != '\\' && !IsControl(c.ch) && !IsInvisible(c.ch))
+        const utf8::Decoded c = utf8::DecodeFirst(std::string_view(at, static_cast<std::size_t>(end - at)));
+        if (c.valid && c.ch != '\\' && !IsControl(c.ch) && !IsInvisible(c.ch)) {
+            at += c.length;
             continue;
-        out.append(run, c.bytes.data());
-        run = c.bytes.data() + c.bytes.size();
+        }
+        out.append(run, at);
         if (!c.valid)
             out += kReplacement;
         else if (c.ch == '\\')
             out += "\\\\";
         else
             AppendEscapedCode(out, c.ch);
+        at += c.length;
+        run = at;
     }
-    out.append(run, end);
-    return end != text.data() + text.size();
+    out.append(run, at);
+    return at != end;
 }
 
 // The whole characters within the first kRefusedBeyond bytes of a value
@@ -152,18 +191,32 @@ void AppendJsonString(std::string &out, std::string_view text)
 struct Field {
     std::string_view name;
     std::string Shown::*text;
+    // The name and the blanks up to the column the results start in (the
+    // longest name and two blanks).
+    std::string_view label;
 };
 
 constexpr std::array<Field, 5> kFields = {{
-    {"decimal", &Shown::decimal},
-    {"binary", &Shown::binary},
-    {"octal", &Shown::octal},
-    {"hexadecimal", &Shown::hexadecimal},
-    {"ascii", &Shown::ascii},
+    {"decimal", &Shown::decimal, "decimal      "},
+    {"binary", &Shown::binary, "binary       "},
+    {"octal", &Shown::octal, "octal        "},
+    {"hexadecimal", &Shown::hexadecimal, "hexadecimal  "},
+    {"ascii", &Shown::ascii, "ascii        "},
 }};
 
-// The column the results start in: the longest name and two blanks.
-constexpr std::size_t kResultColumn = 13;
+constexpr bool LabelsLineUp()
+{
+    std::size_t longest = 0;
+    for (const Field &field : kFields)
+        longest = std::max(longest, field.name.size());
+    for (const Field &field : kFields) {
+        if (field.label.size() != longest + 2 || field.label.substr(0, field.name.size()) != field.name
+            || field.label.find_first_not_of(' ', field.name.size()) != std::string_view::npos)
+            return false;
+    }
+    return true;
+}
+static_assert(LabelsLineUp(), "each label is its field's name and blanks up to the column of the results");
 
 // The status of an empty value: a freshly opened window's, whose fields
 // are all empty.
@@ -176,11 +229,17 @@ std::string_view StatusOf(const Shown &shown)
 
 void AppendPlain(std::string &out, InputKind kind, const Shown &shown)
 {
+    // Room for the lines as they stand, at once.
+    std::size_t size = out.size();
+    for (const Field &field : kFields)
+        size += field.label.size() + (shown.*field.text).size() + 1;
+    out.reserve(size);
     for (const Field &field : kFields) {
         std::string_view text = shown.*field.text;
-        out += field.name;
-        if (!text.empty()) {
-            out.append(kResultColumn - field.name.size(), ' ');
+        if (text.empty()) {
+            out += field.name;
+        } else {
+            out += field.label;
             if (kind != InputKind::Text && text == status::kNoAscii)
                 text.remove_prefix(1);
             AppendVisible(out, text, text.size());

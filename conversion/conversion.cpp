@@ -1,8 +1,11 @@
 #include "conversion/conversion.h"
 
+#include "conversion/arithmetic.h"
+
 #include <boost/multiprecision/cpp_int.hpp>
 
 #include <array>
+#include <cstring>
 #include <limits>
 
 namespace radixo {
@@ -22,15 +25,25 @@ char Digit(std::uint8_t d)
     return d < kMaxBase ? kAlphabet[d] : ' ';
 }
 
+// The digit value of every byte, looked up once per digit read.
+constexpr std::array<std::uint8_t, 256> kDigitValues = [] {
+    std::array<std::uint8_t, 256> values{};
+    for (std::size_t c = 0; c < values.size(); ++c) {
+        if (c >= '0' && c <= '9')
+            values[c] = static_cast<std::uint8_t>(c - '0');
+        else if (c >= 'A' && c <= 'Z')
+            values[c] = static_cast<std::uint8_t>(c - 'A' + 10);
+        else if (c >= 'a' && c <= 'z')
+            values[c] = static_cast<std::uint8_t>(c - 'a' + 10);
+        else
+            values[c] = 255;
+    }
+    return values;
+}();
+
 std::uint8_t ValueOfDigit(char c)
 {
-    if (c >= 'a' && c <= 'z')
-        c = static_cast<char>(c - 'a' + 'A');
-    if (c >= '0' && c <= '9')
-        return static_cast<std::uint8_t>(c - '0');
-    if (c >= 'A' && c <= 'Z')
-        return static_cast<std::uint8_t>(c - 'A' + 10);
-    return 255;
+    return kDigitValues[static_cast<unsigned char>(c)];
 }
 
 int ClampBase(int base)
@@ -119,36 +132,102 @@ int BitLength(std::uint64_t v)
     return n + (v != 0 ? 1 : 0);
 }
 
+// The digits of every group of bitsPerDigit * kDigitsPerGroup<bitsPerDigit>
+// bits, a byte's worth or nearly so: a table to copy them from, a group at
+// a time.
+template <int bitsPerDigit>
+constexpr int kDigitsPerGroup = bitsPerDigit == 5 ? 1 : 8 / bitsPerDigit;
+
+template <int bitsPerDigit>
+struct DigitGroups {
+    static constexpr int kDigits = kDigitsPerGroup<bitsPerDigit>;
+    static constexpr int kBits = bitsPerDigit * kDigits;
+    static constexpr std::size_t kGroups = std::size_t{1} << kBits;
+    std::array<std::array<char, static_cast<std::size_t>(kDigits)>, kGroups> digits{};
+
+    constexpr DigitGroups()
+    {
+        for (std::size_t group = 0; group < digits.size(); ++group) {
+            for (int i = 0; i < kDigits; ++i) {
+                const std::size_t d = (group >> (bitsPerDigit * (kDigits - 1 - i))) & ((1u << bitsPerDigit) - 1);
+                digits[group][static_cast<std::size_t>(i)] = kAlphabet[d];
+            }
+        }
+    }
+};
+
+template <int bitsPerDigit>
+constexpr DigitGroups<bitsPerDigit> kDigitGroups{};
+
 // Base 2^bitsPerDigit: each digit is a slice of the value's bits, most of
-// which, far above 2^64, are the zeros below the significand.
-std::string SliceBits(const WholeValue &w, int bitsPerDigit)
+// which, far above 2^64, are the zeros below the significand. Only the
+// digits that overlap the significand can be other than "0": the lowest of
+// them takes the significand's low bits shifted up into it, the others are
+// the significand's remaining bits, a group of digits at a time while
+// higher bits follow, then a digit at a time up to the highest set bit.
+template <int bitsPerDigit>
+void SliceBits(const WholeValue &w, std::string &text)
 {
     const long bitLength = BitLength(w.significand) + w.shift;
     const long digits = (bitLength + bitsPerDigit - 1) / bitsPerDigit;
     const std::uint64_t mask = (std::uint64_t{1} << bitsPerDigit) - 1;
 
-    std::string text(static_cast<std::size_t>(digits), '0');
-    char *const lastDigit = &text.back();
-    // Only the digits that overlap the significand can be other than "0".
-    const long first = w.shift / bitsPerDigit;
-    for (long j = first; j < digits; ++j) {
-        const long q = j * bitsPerDigit - w.shift; // digit's lowest bit, in the significand
-        std::uint64_t d = 0;
-        if (q >= 0)
-            d = q < 64 ? (w.significand >> q) & mask : 0;
-        else
-            d = (w.significand << -q) & mask;
-        *(lastDigit - j) = Digit(static_cast<std::uint8_t>(d));
+    text.assign(static_cast<std::size_t>(digits), '0');
+    const long zeros = w.shift / bitsPerDigit;
+    char *digit = text.data() + (digits - zeros); // one past the next digit to write
+    const auto into = static_cast<int>(w.shift - zeros * bitsPerDigit);
+    // A slice of at most 5 bits is a digit value of every base: no range check.
+    static_assert(bitsPerDigit <= 5);
+    std::uint64_t rest = w.significand;
+    if (into != 0) {
+        *--digit = kAlphabet[(rest << into) & mask];
+        rest >>= bitsPerDigit - into;
     }
-    return text;
+    using Groups = DigitGroups<bitsPerDigit>;
+    for (; rest >> Groups::kBits != 0; rest >>= Groups::kBits) {
+        digit -= Groups::kDigits;
+        std::memcpy(digit, kDigitGroups<bitsPerDigit>.digits[rest & (Groups::kGroups - 1)].data(),
+                    static_cast<std::size_t>(Groups::kDigits));
+    }
+    for (; rest != 0; rest >>= bitsPerDigit)
+        *--digit = kAlphabet[rest & mask];
 }
 
-// Other bases divide, exactly, on Boost's big integers: by the largest power
+// Below 2^64 other bases divide in machine integers, by a divisor the
+// compiler knows for base 10.
+template <unsigned Radix>
+void MachineDigitsIn(std::uint64_t v, std::string &text)
+{
+    char digits[64];
+    char *const end = digits + sizeof digits;
+    char *first = end;
+    do {
+        *--first = Digit(static_cast<std::uint8_t>(v % Radix));
+        v /= Radix;
+    } while (v != 0);
+    text.assign(first, end);
+}
+
+void MachineDigits(std::uint64_t v, unsigned radix, std::string &text)
+{
+    if (radix == 10)
+        return MachineDigitsIn<10>(v, text);
+    char digits[64];
+    char *const end = digits + sizeof digits;
+    char *first = end;
+    do {
+        *--first = Digit(static_cast<std::uint8_t>(v % radix));
+        v /= radix;
+    } while (v != 0);
+    text.assign(first, end);
+}
+
+// Above it they divide, exactly, on Boost's big integers: by the largest power
 // of the base that fits one limb of those integers, a chunk of digits at a
 // time, each chunk split into its digits by machine division. (Splitting
 // the value in halves by square powers first gains nothing here: Boost's
 // division by a long divisor is no faster per digit than by one limb.)
-std::string DivideOut(const WholeValue &w, int base)
+void DivideOut(const WholeValue &w, int base, std::string &text)
 {
     using boost::multiprecision::cpp_int;
     using boost::multiprecision::limb_type;
@@ -180,10 +259,195 @@ std::string DivideOut(const WholeValue &w, int base)
         x.swap(quotient);
     }
     putDigits(x.convert_to<limb_type>(), false);
-    return std::string(reversed.rbegin(), reversed.rend());
+    text.assign(reversed.rbegin(), reversed.rend());
 }
 
+// The digits of BaseToValue still to read once the machine integers would
+// overflow: the text's front part, read from its end, on top of the sum
+// reached so far (below 2^64) and a weight below 2^64: the next digit's
+// own, or, where timesRadix, the last digit's, which the reading
+// multiplies by the radix first, rounded as every later weight is.
+struct Rest {
+    std::string_view digits;
+    unsigned radix = 10;
+    std::uint64_t sum = 0;
+    std::uint64_t weight = 1;
+    bool timesRadix = false;
+};
+
+Extended ReadPortably(const Rest &rest)
+{
+    using boost::multiprecision::isinf;
+    Extended weight = rest.weight;
+    if (rest.timesRadix)
+        weight = weight * rest.radix;
+    Extended sum = rest.sum;
+    for (auto it = rest.digits.rbegin(); it != rest.digits.rend(); ++it) {
+        const unsigned d = ValueOfDigit(*it);
+        if (d >= rest.radix)
+            throw ConversionError();
+        // A zero digit adds an exact zero: skipping the product changes nothing.
+        if (d != 0) {
+            sum = weight * d + sum;
+            if (isinf(sum))
+                throw ConversionError();
+        }
+        weight = weight * rest.radix;
+        if (isinf(weight))
+            throw ConversionError();
+    }
+    return sum;
+}
+
+#if RADIXO_HAS_X87
+
+// The x87 control word for the reading: precision control at 64 bits (the
+// Extended significand), rounding to nearest, every exception masked (an
+// overflow gives infinity, which the reading checks). Other systems and
+// other code may leave 53-bit precision (Windows does) or another rounding
+// behind, so the reading sets the word itself and puts the caller's back.
+// A caller that has unmasked an exception gets its whole x87 environment
+// back, the exception flags included: a flag the reading raised would
+// otherwise trap at the caller's next x87 instruction.
+class X87Extended {
+public:
+    X87Extended()
+    {
+        __asm__ __volatile__("fnstcw %0" : "=m"(saved_) : : "memory");
+        const auto wanted = static_cast<std::uint16_t>((saved_ & ~kFields) | kExtendedNearest);
+        if (wanted == saved_)
+            return;
+        restore_ = (saved_ & kExceptionMasks) == kExceptionMasks ? Restore::ControlWord : Restore::Environment;
+        if (restore_ == Restore::Environment)
+            __asm__ __volatile__("fnstenv %0" : "=m"(environment_) : : "memory");
+        __asm__ __volatile__("fldcw %0" : : "m"(wanted) : "memory");
+    }
+    ~X87Extended()
+    {
+        if (restore_ == Restore::ControlWord)
+            __asm__ __volatile__("fldcw %0" : : "m"(saved_) : "memory");
+        else if (restore_ == Restore::Environment)
+            __asm__ __volatile__("fldenv %0" : : "m"(environment_) : "memory");
+    }
+    X87Extended(const X87Extended &) = delete;
+    X87Extended &operator=(const X87Extended &) = delete;
+
+private:
+    // The six exception masks (bits 0-5), precision control (8-9) and
+    // rounding control (10-11); bits 6-7 and 12-15 stay as they are.
+    static constexpr std::uint16_t kExceptionMasks = 0x003F;
+    static constexpr std::uint16_t kFields = 0x0F3F;
+    static constexpr std::uint16_t kExtendedNearest = 0x033F; // all masked, 64 bits, nearest
+    enum class Restore { Nothing, ControlWord, Environment };
+    std::uint16_t saved_ = 0;
+    Restore restore_ = Restore::Nothing;
+    unsigned char environment_[28]; // fnstenv's 32-bit protected-mode layout, the largest
+};
+
+// The reading on long double. Kept out of line, and called only while an
+// X87Extended lives, so that none of its arithmetic can be moved to where
+// the caller's control word holds: the conversions of the machine
+// integers too, since a value of 2^63 or more reaches long double through
+// a rounded addition. Overflow needs no test on every digit: a sum or a
+// weight that overflowed stays infinite (a zero digit times an infinite
+// weight gives NaN, but the weight is then infinite), and nothing
+// overflows at an earlier digit than the weight does.
+[[gnu::noinline]] long double ReadOnX87(const Rest &rest)
+{
+    const long double radix = rest.radix;
+    long double weight = static_cast<long double>(rest.weight);
+    if (rest.timesRadix)
+        weight = weight * radix;
+    long double sum = static_cast<long double>(rest.sum);
+    for (auto it = rest.digits.rbegin(); it != rest.digits.rend(); ++it) {
+        const unsigned d = ValueOfDigit(*it);
+        if (d >= rest.radix)
+            throw ConversionError();
+        sum = weight * static_cast<long double>(d) + sum;
+        weight = weight * radix;
+    }
+    if (!(weight <= std::numeric_limits<long double>::max()) || !(sum <= std::numeric_limits<long double>::max()))
+        throw ConversionError();
+    return sum;
+}
+
+// A finite, whole, non-negative long double as Extended, from its bits:
+// the 64-bit significand with its integer bit, then the biased exponent.
+// No x87 arithmetic: the bits are copied from memory.
+Extended FromX87(long double v)
+{
+    std::uint64_t significand = 0;
+    std::uint16_t exponent = 0;
+    unsigned char bytes[sizeof v];
+    std::memcpy(bytes, &v, sizeof v);
+    std::memcpy(&significand, bytes, sizeof significand);
+    std::memcpy(&exponent, bytes + sizeof significand, sizeof exponent);
+    if (significand == 0)
+        return Extended(0);
+    return ldexp(Extended(significand), int{exponent} - 16383 - 63);
+}
+
+// The value is made Extended, and so leaves the x87 registers, while the
+// reading's control word still holds: the caller's environment, where it
+// is put back whole, marks every register empty.
+Extended ReadWithX87(const Rest &rest)
+{
+    const X87Extended rules;
+    return FromX87(ReadOnX87(rest));
+}
+
+#endif
+
 } // namespace
+
+namespace detail {
+
+Extended BaseToValueWith(Arithmetic arithmetic, std::string_view text, int base)
+{
+    base = ClampBase(base);
+    const auto radix = static_cast<unsigned>(base);
+
+    // The lowest digits, as long as their products and sums stay below
+    // 2^64, are summed in machine integers: every product, sum and weight is
+    // then a whole number below 2^64, which Extended holds exactly, so the
+    // reading goes on from the very values it would have reached itself.
+    // The sum of the digits below a weight is less than that weight, so only
+    // the last digit whose weight fits, where the weight times the radix
+    // would not, can overflow; a text that ends with that digit is read
+    // without going on (its last weight, the one never used, overflows no
+    // 80-bit value).
+    constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
+    Rest rest;
+    rest.radix = radix;
+    std::size_t end = text.size();
+    for (; end > 0; --end) {
+        const unsigned d = ValueOfDigit(text[end - 1]);
+        if (d >= radix)
+            throw ConversionError();
+        if (rest.weight > kMax / radix) {
+            if (d <= (kMax - rest.sum) / rest.weight) {
+                rest.sum += d * rest.weight;
+                rest.timesRadix = true;
+                --end;
+            }
+            break;
+        }
+        rest.sum += d * rest.weight;
+        rest.weight *= radix;
+    }
+    if (end == 0)
+        return Extended(rest.sum);
+    rest.digits = text.substr(0, end);
+#if RADIXO_HAS_X87
+    if (arithmetic == Arithmetic::X87)
+        return ReadWithX87(rest);
+#else
+    static_cast<void>(arithmetic);
+#endif
+    return ReadPortably(rest);
+}
+
+} // namespace detail
 
 std::uint8_t DigitValue(char c)
 {
@@ -197,58 +461,37 @@ char DigitChar(std::uint8_t d)
 
 Extended BaseToValue(std::string_view text, int base)
 {
+    return detail::BaseToValueWith(detail::kHasX87 ? detail::Arithmetic::X87 : detail::Arithmetic::Portable, text,
+                                   base);
+}
+
+void ValueToBase(int base, const Extended &x, std::string &digits)
+{
     base = ClampBase(base);
-    const auto radix = static_cast<unsigned>(base);
-    using boost::multiprecision::isinf;
-
-    // The lowest digits, as long as the next weight stays below 2^64, are
-    // summed in machine integers: there every product, sum and weight is a
-    // whole number below 2^64, which Extended holds exactly, so the loop
-    // below goes on from the very values it would have reached itself.
-    std::uint64_t lowSum = 0;
-    std::uint64_t lowWeight = 1;
-    auto it = text.rbegin();
-    for (; it != text.rend() && lowWeight <= std::numeric_limits<std::uint64_t>::max() / radix; ++it) {
-        const unsigned d = ValueOfDigit(*it);
-        if (d >= radix)
-            throw ConversionError();
-        lowSum += d * lowWeight;
-        lowWeight *= radix;
+    const WholeValue w = Decompose(x);
+    if (w.significand == 0) {
+        digits.assign(1, '0');
+        return;
     }
-
-    Extended weight = lowWeight;
-    Extended sum = lowSum;
-    for (; it != text.rend(); ++it) {
-        const unsigned d = ValueOfDigit(*it);
-        if (d >= radix)
-            throw ConversionError();
-        // A zero digit adds an exact zero: skipping the product changes nothing.
-        if (d != 0) {
-            sum = weight * d + sum;
-            if (isinf(sum))
-                throw ConversionError();
-        }
-        weight = weight * radix;
-        if (isinf(weight))
-            throw ConversionError();
+    switch (base) {
+    case 2: return SliceBits<1>(w, digits);
+    case 4: return SliceBits<2>(w, digits);
+    case 8: return SliceBits<3>(w, digits);
+    case 16: return SliceBits<4>(w, digits);
+    case 32: return SliceBits<5>(w, digits);
+    default: break;
     }
-    return sum;
+    if (w.shift == 0)
+        MachineDigits(w.significand, static_cast<unsigned>(base), digits);
+    else
+        DivideOut(w, base, digits);
 }
 
 std::string ValueToBase(int base, const Extended &x)
 {
-    base = ClampBase(base);
-    const WholeValue w = Decompose(x);
-    if (w.significand == 0)
-        return "0";
-    switch (base) {
-    case 2: return SliceBits(w, 1);
-    case 4: return SliceBits(w, 2);
-    case 8: return SliceBits(w, 3);
-    case 16: return SliceBits(w, 4);
-    case 32: return SliceBits(w, 5);
-    default: return DivideOut(w, base);
-    }
+    std::string digits;
+    ValueToBase(base, x, digits);
+    return digits;
 }
 
 std::string AsciiName(const Extended &v)

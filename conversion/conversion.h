@@ -3,8 +3,9 @@
 // character codes, and the 8-bit character set (Windows-1252) the texts use.
 //
 // Texts are strings of 8-bit characters, one byte per character, in
-// Windows-1252. The routines are free functions without state; they touch no
-// global floating-point setting, so every call starts afresh.
+// Windows-1252. The routines are free functions without state; where one sets
+// the processor's floating-point control for its own arithmetic, it puts the
+// caller's back before it returns or throws, so every call starts afresh.
 #pragma once
 
 #include <boost/multiprecision/cpp_bin_float.hpp>
@@ -21,7 +22,9 @@ namespace radixo {
 // with explicit integer bit, 15-bit exponent (largest finite value about
 // 1.18973e4932), every operation rounded to nearest, ties to even; a result
 // beyond the largest finite value becomes infinity. Native long double cannot
-// serve: it is 64 bits wide on some compilers and 128 on some processors.
+// be the type: it is 64 bits wide on some compilers and 128 on some
+// processors. Where it is the x87 format itself, BaseToValue reads on it, to
+// the same roundings (conversion/arithmetic.h).
 using Extended = boost::multiprecision::cpp_bin_float_double_extended;
 
 // The one failure signal of the routines below. It carries no text: the
@@ -60,6 +63,10 @@ Extended BaseToValue(std::string_view text, int base);
 // Throws ConversionError for a base above 36, and for an x that is not a
 // whole, non-negative, finite number (callers never pass one).
 std::string ValueToBase(int base, const Extended &x);
+
+// The same into digits, which keeps its storage: for a caller that writes
+// many values. On a failure digits is left as it was.
+void ValueToBase(int base, const Extended &x, std::string &digits);
 
 // The name of the control character with code v (0..31), such as
 // "LF, line feed" for 10 (the table's wording is kept as it always read,

@@ -4,8 +4,10 @@
 #include "results/status_texts.h"
 #include "results/utf8.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <iterator>
 #include <new>
@@ -55,29 +57,65 @@ std::optional<std::string> EightBitCodes(std::string_view text)
     return codes;
 }
 
-// The four listings of every 8-bit code, made once: a text's listing then
-// costs one append per character and notation.
-struct CodeTexts {
-    std::string decimal, binary, octal, hexadecimal;
+// The listing of one code in one notation: its digits and ".", in a slot
+// as wide as the widest code's, so that a text's listing copies a whole
+// slot for each character and moves on by the code's own size.
+struct CodeText {
+    static constexpr std::size_t kSlot = 9; // "11111111."
+    std::array<char, kSlot> text{};
+    std::size_t size = 0;
 };
 
-const CodeTexts &CodeTextsOf(std::uint8_t code)
+// The four listings of every 8-bit code, made once, and the sizes of the
+// longest of each.
+struct CodeTexts {
+    CodeText decimal, binary, octal, hexadecimal;
+};
+
+struct CodeTable {
+    std::array<CodeTexts, 256> codes;
+    CodeTexts longest;
+};
+
+const CodeTable &Codes()
 {
-    static const std::array<CodeTexts, 256> table = [] {
-        std::array<CodeTexts, 256> texts;
-        for (std::size_t c = 0; c < texts.size(); ++c) {
+    static const CodeTable table = [] {
+        CodeTable t;
+        const auto set = [](CodeText &slot, CodeText &longest, std::string digits) {
+            digits += '.';
+            std::copy(digits.begin(), digits.end(), slot.text.begin());
+            slot.size = digits.size();
+            longest.size = std::max(longest.size, slot.size);
+        };
+        for (std::size_t c = 0; c < t.codes.size(); ++c) {
             const Extended value(static_cast<unsigned>(c));
-            CodeTexts &t = texts[c];
-            t.decimal = ValueToBase(10, value) + '.';
-            t.binary = ValueToBase(2, value);
-            ZeroFill(t.binary, 8);
-            t.binary += '.';
-            t.octal = ValueToBase(8, value) + '.';
-            t.hexadecimal = ValueToBase(16, value) + '.';
+            std::string binary = ValueToBase(2, value);
+            ZeroFill(binary, 8);
+            CodeTexts &texts = t.codes[c];
+            set(texts.decimal, t.longest.decimal, ValueToBase(10, value));
+            set(texts.binary, t.longest.binary, binary);
+            set(texts.octal, t.longest.octal, ValueToBase(8, value));
+            set(texts.hexadecimal, t.longest.hexadecimal, ValueToBase(16, value));
         }
-        return texts;
+        return t;
     }();
-    return table[code];
+    return table;
+}
+
+// The listing of every code of codes in one notation, into listing: a
+// slot copied and a pointer moved for each code.
+void List(std::string &listing, std::string_view codes, CodeText CodeTexts::*notation)
+{
+    const CodeTable &table = Codes();
+    // Room for a whole slot after the last code's listing.
+    listing.resize((table.longest.*notation).size * codes.size() + CodeText::kSlot);
+    char *at = listing.data();
+    for (const char c : codes) {
+        const CodeText &text = table.codes[static_cast<std::uint8_t>(c)].*notation;
+        std::memcpy(at, text.text.data(), CodeText::kSlot);
+        at += text.size;
+    }
+    listing.resize(static_cast<std::size_t>(at - listing.data()));
 }
 
 void Refuse(Shown &shown, std::string_view status)
@@ -107,7 +145,7 @@ void ShowNumber(InputKind kind, std::string_view input, Shown &shown)
             if (fieldKind == kind)
                 field.assign(input);
             else
-                field = ValueToBase(FactsOf(fieldKind).base, value);
+                ValueToBase(FactsOf(fieldKind).base, value, field);
         };
         write(shown.decimal, InputKind::Decimal);
         write(shown.binary, InputKind::Binary);
@@ -154,21 +192,10 @@ void ShowText(std::string_view input, Shown &shown)
         if (!codes)
             return Refuse(shown, status::kNoAscii);
 
-        shown.decimal.clear();
-        shown.binary.clear();
-        shown.octal.clear();
-        shown.hexadecimal.clear();
-        shown.decimal.reserve(4 * codes->size());
-        shown.binary.reserve(9 * codes->size());
-        shown.octal.reserve(4 * codes->size());
-        shown.hexadecimal.reserve(3 * codes->size());
-        for (const char c : *codes) {
-            const CodeTexts &texts = CodeTextsOf(static_cast<std::uint8_t>(c));
-            shown.decimal += texts.decimal;
-            shown.binary += texts.binary;
-            shown.octal += texts.octal;
-            shown.hexadecimal += texts.hexadecimal;
-        }
+        List(shown.decimal, *codes, &CodeTexts::decimal);
+        List(shown.binary, *codes, &CodeTexts::binary);
+        List(shown.octal, *codes, &CodeTexts::octal);
+        List(shown.hexadecimal, *codes, &CodeTexts::hexadecimal);
         shown.ascii.assign(input);
         shown.outcome = Shown::Outcome::Converted;
         shown.status = FactsOf(InputKind::Text).entered;

@@ -166,6 +166,30 @@ arguments)
     # A character that shows as a mere blank is written as its code.
     check invisible_character_escaped 0 'decimal      97.160.98.\nbinary       01100001.10100000.01100010.\noctal        141.240.142.\nhexadecimal  61.A0.62.\nascii        a\\u00a0b\n' '' '' --text "$(printf 'a\302\240b')"
     check controls_escaped_as_characters 0 'decimal      157\nbinary       10011101\noctal        235\nhexadecimal  9D\nascii        \\u009d\n\ndecimal      127\nbinary       01111111\noctal        177\nhexadecimal  7F\nascii        \\u007f\n' '' '' 157 127
+    # Bytes that stand for themselves are passed over eight at a time: a
+    # byte that needs a closer look is found at every place of such a word,
+    # after a whole word of them (a value named in a message, one a line).
+    runs() { # <byte as a printf format> <how it is named, as a format> ...
+        : >"$work/runs"
+        : >"$work/runs.err"
+        while [ $# -gt 0 ]; do
+            for k in 0 1 2 3 4 5 6 7; do
+                a=$(printf "%$((8 + k))s" '' | tr ' ' a)
+                printf "%s$1b\n" "$a" >>"$work/runs"
+                printf "radixo-convert: %s$2b:%s\n" "$a" "$wrong" >>"$work/runs.err"
+            done
+            shift 2
+        done
+    }
+    runs '\\' '\\\\' '\001' '\\u0001' '\037' '\\u001f' '\177' '\\u007f' '\303\244' '\303\244' \
+        '\302\240' '\\u00a0' '\342\202\254' '\342\202\254'
+    "$program" <"$work/runs" >"$work/out" 2>"$work/err"
+    got=$?
+    if [ "$got" -ne 1 ] || [ -s "$work/out" ] || ! cmp -s "$work/runs.err" "$work/err"; then
+        echo "FAIL escapes_after_plain_words: exit status $got; expected 1, no output and these messages (- expected, + got):"
+        diff -u "$work/runs.err" "$work/err" | sed -n '3,$p' | head -n 20
+        failed=1
+    fi
     ;;
 standard_input)
     check crlf_empty_line_and_last_line_without_lf 0 "$v65\n$empty\n$v7" '' '65\r\n\n7'

@@ -1,9 +1,10 @@
 // BaseToValue against the same digit loop on the hardware's 80-bit format,
-// and ValueToBase against an exact integer read-back, on seeded random
-// digit strings. A failure prints the base and the text that disagree, and
-// the seed and count that replay it. Where long double is some other
-// format, the hardware's reads are checked through a digest of them
-// recorded on x86.
+// on both its arithmetics (the portable type and, where there is one, the
+// x87 unit), and ValueToBase against an exact integer read-back, on seeded
+// random digit strings. A failure prints the base and the text that
+// disagree, and the seed and count that replay it. Where long double is
+// some other format, the hardware's reads are checked through a digest of
+// them recorded on x86.
 //
 // The environment can set both, to replay a failure or to run longer:
 //   RADIXO_TEST_SEED   the seed (default 20261222); the three seeded tests
@@ -12,7 +13,9 @@
 //                      100000, 400 and 20000; the second test's cases are
 //                      texts of up to 16383 digits and cost the most)
 // The digest test always reads the default texts.
+#include "conversion/arithmetic.h"
 #include "conversion/conversion.h"
+#include "tests/conversion/x87_control.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +37,7 @@ using radixo::BaseToValue;
 using radixo::ConversionError;
 using radixo::Extended;
 using radixo::ValueToBase;
+using radixo::detail::Arithmetic;
 using boost::multiprecision::cpp_int;
 
 constexpr bool kNativeIsExtended = std::numeric_limits<long double>::digits == 64
@@ -81,8 +85,15 @@ std::optional<std::uint64_t> FromEnvironment(const char *name, std::uint64_t min
 
 // Each test takes its seed and number of cases here; every failure after
 // that prints them.
+// The test's own loop on long double runs under the 80-bit rules set here,
+// not under whatever the process started with.
 class Differential : public testing::Test {
 protected:
+#if RADIXO_HAS_X87
+    void SetUp() override { rules_.emplace(radixo::test::kExtendedNearest); }
+    void TearDown() override { rules_.reset(); }
+#endif
+
     void Start(std::uint64_t offset, int defaultCount)
     {
         std::string error;
@@ -105,6 +116,9 @@ protected:
 
 private:
     std::optional<testing::ScopedTrace> trace_;
+#if RADIXO_HAS_X87
+    std::optional<radixo::test::ScopedX87ControlWord> rules_;
+#endif
 };
 
 // The reading loop written out on long double, checking every product, sum
@@ -130,6 +144,15 @@ std::optional<Extended> OurRead(const std::string &text, int base)
 {
     try {
         return BaseToValue(text, base);
+    } catch (const ConversionError &) {
+        return std::nullopt;
+    }
+}
+
+std::optional<Extended> ReadWith(Arithmetic arithmetic, const std::string &text, int base)
+{
+    try {
+        return radixo::detail::BaseToValueWith(arithmetic, text, base);
     } catch (const ConversionError &) {
         return std::nullopt;
     }
@@ -213,16 +236,24 @@ private:
     std::mt19937_64 random_;
 };
 
+// BaseToValue as it stands, and on each of its arithmetics.
 void ExpectSameRead(const std::string &text, int base)
 {
     const std::optional<long double> native = NativeRead(text, base);
-    const std::optional<Extended> ours = OurRead(text, base);
-    ASSERT_EQ(native.has_value(), ours.has_value())
-        << "base " << base << ", " << text.size() << " characters: \"" << text << '"';
-    if (native) {
-        ASSERT_EQ(Extended(*native), *ours)
-            << "base " << base << ": \"" << text << "\"\nnative " << Extended(*native)
-            << "\nours   " << *ours;
+    struct Reading { const char *name; std::optional<Extended> value; };
+    const Reading readings[] = {
+        {"BaseToValue", OurRead(text, base)},
+        {"portable", ReadWith(Arithmetic::Portable, text, base)},
+        {"x87", ReadWith(Arithmetic::X87, text, base)},
+    };
+    for (const Reading &ours : readings) {
+        ASSERT_EQ(native.has_value(), ours.value.has_value())
+            << ours.name << ": base " << base << ", " << text.size() << " characters: \"" << text << '"';
+        if (native) {
+            ASSERT_EQ(Extended(*native), *ours.value)
+                << ours.name << ": base " << base << ": \"" << text << "\"\nnative " << Extended(*native)
+                << "\nours   " << *ours.value;
+        }
     }
 }
 

@@ -268,6 +268,25 @@ TEST(ValueToBase, RejectsLargeBasesAndValuesThatAreNotWhole)
     EXPECT_EQ(ValueToBase(10, Extended(-0.0)), "0");
 }
 
+// Written into a text that held a longer or a shorter value before, in each
+// way of writing (bit slices, machine division, big-number division): the
+// text holds the new digits alone. A failure leaves it as it was.
+TEST(ValueToBase, IntoAnEarlierTextGivesTheSameDigits)
+{
+    struct Case { int base; Extended value; };
+    const std::vector<Case> cases = {
+        {2, 5}, {16, Pow2(100)}, {10, 7}, {10, Pow2(64) - 1}, {10, Pow2(200) * 3}, {36, Pow2(70)}, {7, 0},
+    };
+    std::string digits = std::string(300, 'x');
+    for (const Case &c : cases) {
+        ValueToBase(c.base, c.value, digits);
+        EXPECT_EQ(digits, ValueToBase(c.base, c.value)) << "base " << c.base << ", " << c.value;
+    }
+    EXPECT_THROW(ValueToBase(10, Extended("1.5"), digits), ConversionError);
+    EXPECT_THROW(ValueToBase(37, 1, digits), ConversionError);
+    EXPECT_EQ(digits, "0");
+}
+
 TEST(AsciiName, NamesControlCharactersAndGivesTheRest)
 {
     struct Case { Extended code; std::string expected; };
