@@ -222,16 +222,19 @@ wineserver -w
 # program) they show in a box.
 answer=$(wine "$portable" --version 2>/dev/null | tr -d '\r')
 [ "$answer" = "radixo $version" ] || fail "radixo.exe --version, into a pipe, answers '$answer'"
+wine "$portable" --help 2>/dev/null | tr -d '\r' | grep -q 'radixo-convert --help' ||
+    fail "radixo.exe --help, into a pipe, does not name radixo-convert --help"
 rm -f "$work/help.status"
 (status=0
  WINEDEBUG=+msgbox wine "$portable" --help >/dev/null 2>"$work/help.log" || status=$?
  echo "$status" >"$work/help.status") &
 waiting="$waiting $!"
-# (Wine's trace cuts a long text short, and the line with it.)
+# (Wine's trace cuts a long text short, and the line with it: only the
+# help's start is there to compare.)
 await 100 'grep -q MSGBOX_OnInit "$work/help.log"' || true
 text=$(sed -n 's/.*MSGBOX_OnInit L"//p' "$work/help.log" | head -n 1)
 case $text in
-    'Usage: radixo [--help | --version]\n'*'radixo-convert --help'*) ;;
+    'Usage: radixo [--help | --version]\n       radixo [--decimal '*) ;;
     *) fail "radixo.exe --help, with no file or pipe to take it, shows '$text'" ;;
 esac
 box=$(xdotool search --name '^Radixo$' | head -n 1)
