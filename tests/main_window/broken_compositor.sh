@@ -50,7 +50,13 @@ while IFS='|' read -r mode expected; do
     status=0
     env -u DISPLAY -u WAYLAND_SOCKET -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE XDG_RUNTIME_DIR="$work/runtime" \
         WAYLAND_DISPLAY=wayland-0 timeout 10 "$program" </dev/null >"$work/out" 2>"$work/err" || status=$?
-    if [ "$status" -ne 1 ] || [ "$(cat "$work/err")" != "$expected" ] || [ -s "$work/out" ]; then
+    # Where Qt's own connection breaks, Qt 6.4 may first note that it makes
+    # a screen of its own: its main thread can find no screen before its
+    # event thread finds the break. That note is Qt's, and comes or not as
+    # the two threads run.
+    said=$(grep -vx 'qt.qpa.wayland: Creating a fake screen in order for Qt not to crash' "$work/err" || true)
+    [ "$mode" = once ] || said=$(cat "$work/err")
+    if [ "$status" -ne 1 ] || [ "$said" != "$expected" ] || [ -s "$work/out" ]; then
         echo "FAIL: $mode: exit $status, stderr:"
         cat "$work/err"
         echo "expected exit 1 and: $expected"
