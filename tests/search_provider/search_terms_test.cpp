@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,12 @@ struct TermCase {
     std::optional<InputKind> kind; // nothing: the term is no value
     std::string input;
 };
+
+// A case prints by name, in a failure and in ctest's list, not as bytes.
+void PrintTo(const TermCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
 
 class ReadTermTest : public testing::TestWithParam<TermCase> {};
 
@@ -81,6 +88,11 @@ struct FindCase {
     std::vector<std::string> names;
     bool rounding = false;
 };
+
+void PrintTo(const FindCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
 
 class FindTest : public testing::TestWithParam<FindCase> {};
 
