@@ -144,6 +144,16 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"no_value", "hello", {}}),
     [](const testing::TestParamInfo<FindCase> &row) { return std::string(row.param.name); });
 
+// A text's ASCII row is the text itself, blanks and all, even one that reads
+// as the message that a number of 256 or more shows there without its blank.
+TEST(Find, ShowsATextAsItIs)
+{
+    const std::vector<Found> found = Find("' Unable to show this as ASCII!'");
+    ASSERT_EQ(found.size(), 5u);
+    EXPECT_EQ(found[4].name, " Unable to show this as ASCII!");
+    EXPECT_EQ(FoundById(found[4].id)->name, " Unable to show this as ASCII!");
+}
+
 // The longest decimal input the window takes is a result too.
 TEST(Find, TakesTheLongestDecimal)
 {
