@@ -17,9 +17,9 @@ namespace radixo {
 // "radixo <major>.<minor>.<patch>" on stdout and returns the exit code: 0,
 // or 1 where stdout could not take the answer. On Windows only a file or a
 // pipe takes it; started from a console, which does not wait for a window
-// program, the answer shows in a message box. For a kind option without its
-// value, says so on stderr and returns 2. Returns nothing for any other
-// command line, which the program then starts with.
+// program, the answer shows in a message box. For a kind option or "--"
+// without its value, says so on stderr and returns 2. Returns nothing for
+// any other command line, which the program then starts with.
 std::optional<int> AnswerCommandLine(int argc, const char *const argv[]);
 
 // A value to open the window with, in the input of its kind.

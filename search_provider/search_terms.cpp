@@ -82,8 +82,9 @@ Found FoundIn(const Shown &shown, const Field &field, const Term &term)
     found.id = IdOf(field, term);
     found.name = shown.*field.text;
     // The number's ASCII result beyond 255 is a message of the window's,
-    // which begins with a blank as its status texts do.
-    if (found.name == status::kNoAscii)
+    // which begins with a blank as its status texts do. A text's ASCII
+    // result is the text, whatever it says.
+    if (term.kind != InputKind::Text && found.name == status::kNoAscii)
         found.name = TrimmedStatus(found.name);
     found.description = field.caption;
     if (shown.status == status::kRounding) {

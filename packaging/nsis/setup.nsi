@@ -36,10 +36,9 @@ AllowSkipFiles off
 VIAddVersionKey /LANG=0 FileDescription "Radixo ${RADIXO_VERSION} Setup"
 
 ; The uninstaller proper is a program of its own, built here and installed
-; with the other files (by the makensis on the PATH, as
-; makensis-reproducible runs it: !makensis takes the path it was started
-; by from the shell).
-!system 'makensis -V2 "-DRADIXO_VERSION=${RADIXO_VERSION}" "-DRADIXO_PUBLISHER=${RADIXO_PUBLISHER}" \
+; with the other files, by makensis-reproducible as the installer is, so
+; that its header too bears the build's time.
+!system '"${RADIXO_NSIS}/../makensis-reproducible" -V2 "-DRADIXO_VERSION=${RADIXO_VERSION}" "-DRADIXO_PUBLISHER=${RADIXO_PUBLISHER}" \
   "-DRADIXO_ICON=${RADIXO_ICON}" "-DRADIXO_NSIS=${RADIXO_NSIS}" "-DRADIXO_FILES=${RADIXO_FILES}" \
   "-DRADIXO_OUTFILE=${RADIXO_WORK}/${RADIXO_UNINSTALLER_PROPER}" "${RADIXO_NSIS}/uninstall.nsi"' = 0
 

@@ -2,7 +2,8 @@
 ; built by setup.nsi: Uninstall.exe beside it runs a copy of it in the
 ; temporary folder, with the installation folder (/D=), and exits with its
 ; exit status, however Uninstall.exe is started: 0 once everything is
-; removed, 1 cancelled, 2 failed with everything kept.
+; removed, 1 cancelled, 2 failed: with everything kept, or, where what was
+; moved aside cannot be deleted after all, with that left in its folder.
 ; 1. The first page says what is removed from where; choosing Uninstall
 ;    there is the confirmation, and a running Radixo is closed only once
 ;    the user agrees to that too.

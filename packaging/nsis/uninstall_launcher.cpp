@@ -13,8 +13,9 @@
 //
 //   Uninstall.exe [/S]     /S: silently, as the uninstaller takes it
 //
-// Exit status: the uninstaller's (0 removed, 1 cancelled, 2 failed and
-// nothing removed), or 2 when it cannot be started.
+// Exit status: the uninstaller's (0 removed, 1 cancelled, 2 failed, with
+// nothing removed or with files left that could not be deleted), or 2 when
+// it cannot be started.
 #include <windows.h>
 #include <shellapi.h>
 

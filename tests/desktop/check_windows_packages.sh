@@ -5,8 +5,8 @@
 #   LICENSE.txt and README.txt (CRLF line ends), its programs import
 #   nothing but DLLs of Windows itself and their headers ask for Windows 10,
 #   and radixo-convert.exe is a console program that converts;
-# - radixo.exe --version answers into a pipe, and --help, with no file or
-#   pipe to take it, in a box that names radixo-convert;
+# - radixo.exe --version and --help answer into a pipe, the help naming
+#   radixo-convert, and --help, with no file or pipe to take it, in a box;
 # - the installer carries a version block that says what it is, and on a
 #   Windows older than 10 (Wine set to Windows 7) it says so, exits with a
 #   failure and installs nothing;
@@ -222,21 +222,28 @@ wineserver -w
 # program) they show in a box.
 answer=$(wine "$portable" --version 2>/dev/null | tr -d '\r')
 [ "$answer" = "radixo $version" ] || fail "radixo.exe --version, into a pipe, answers '$answer'"
-wine "$portable" --help 2>/dev/null | tr -d '\r' | grep -q 'radixo-convert --help' ||
-    fail "radixo.exe --help, into a pipe, does not name radixo-convert --help"
+answer=$(wine "$portable" --help 2>/dev/null | tr -d '\r')
+case $answer in
+    'Usage: radixo [--help | --version]'*'radixo-convert --help'*) ;;
+    *) fail "radixo.exe --help, into a pipe, does not name radixo-convert: '$answer'" ;;
+esac
 rm -f "$work/help.status"
 (status=0
  WINEDEBUG=+msgbox wine "$portable" --help >/dev/null 2>"$work/help.log" || status=$?
  echo "$status" >"$work/help.status") &
 waiting="$waiting $!"
-# (Wine's trace cuts a long text short, and the line with it: only the
-# help's start is there to compare.)
+# The box shows the help of the pipe above, as far as Wine's trace of it
+# goes: the trace cuts a long text short ("...), and writes a line end as
+# \n.
 await 100 'grep -q MSGBOX_OnInit "$work/help.log"' || true
 text=$(sed -n 's/.*MSGBOX_OnInit L"//p' "$work/help.log" | head -n 1)
-case $text in
-    'Usage: radixo [--help | --version]\n       radixo [--decimal '*) ;;
-    *) fail "radixo.exe --help, with no file or pipe to take it, shows '$text'" ;;
+shown=${text%\"...}
+shown=${shown%\"}
+help=$(printf '%s\n' "$answer" | awk 'BEGIN { ORS = "\\n" } { print }')
+case $shown in
+    'Usage: radixo [--help | --version]\n'*) case $help in "$shown"*) shown=same ;; esac ;;
 esac
+[ "$shown" = same ] || fail "radixo.exe --help, with no file or pipe to take it, shows '$text'"
 box=$(xdotool search --name '^Radixo$' | head -n 1)
 [ -z "$box" ] || xdotool windowactivate --sync "$box" key Return >/dev/null 2>&1 || true
 if await 50 '[ -s "$work/help.status" ]'; then

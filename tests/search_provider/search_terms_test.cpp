@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,12 @@ struct TermCase {
     std::optional<InputKind> kind; // nothing: the term is no value
     std::string input;
 };
+
+// A case prints by name, in a failure and in ctest's list, not as bytes.
+void PrintTo(const TermCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
 
 class ReadTermTest : public testing::TestWithParam<TermCase> {};
 
@@ -82,6 +89,11 @@ struct FindCase {
     bool rounding = false;
 };
 
+void PrintTo(const FindCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class FindTest : public testing::TestWithParam<FindCase> {};
 
 // The lines, their ids read back, and the descriptions, which are the
@@ -131,6 +143,16 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"character_without_code", "'\u2713'", {}},
         FindCase{"no_value", "hello", {}}),
     [](const testing::TestParamInfo<FindCase> &row) { return std::string(row.param.name); });
+
+// A text's ASCII row is the text itself, blanks and all, even one that reads
+// as the message that a number of 256 or more shows there without its blank.
+TEST(Find, ShowsATextAsItIs)
+{
+    const std::vector<Found> found = Find("' Unable to show this as ASCII!'");
+    ASSERT_EQ(found.size(), 5u);
+    EXPECT_EQ(found[4].name, " Unable to show this as ASCII!");
+    EXPECT_EQ(FoundById(found[4].id)->name, " Unable to show this as ASCII!");
+}
 
 // The longest decimal input the window takes is a result too.
 TEST(Find, TakesTheLongestDecimal)
