@@ -35,16 +35,6 @@ constexpr const char kUsage[] =
     "  --help     show this help and exit\n"
     "  --version  show the version and exit\n";
 
-// The kind whose option, as radixo-convert names it, the argument is.
-const InputKindFacts *KindOptionOf(const char *argument)
-{
-    for (const InputKindFacts &entry : kInputKinds) {
-        if (entry.option == argument)
-            return &entry;
-    }
-    return nullptr;
-}
-
 int Answer(const char *text)
 {
 #ifdef _WIN32
@@ -73,7 +63,7 @@ std::optional<int> AnswerCommandLine(int argc, const char *const argv[])
         return Answer(kUsage);
     if (std::strcmp(argv[1], "--version") == 0)
         return Answer("radixo " RADIXO_VERSION "\n");
-    const bool kindOption = KindOptionOf(argv[1]) != nullptr;
+    const bool kindOption = FactsOfOption(argv[1]) != nullptr;
     if ((kindOption || std::strcmp(argv[1], "--") == 0) && (argc < 3 || argv[2] == nullptr)) {
         std::fprintf(stderr, "radixo: %s needs a value\nTry 'radixo --help'.\n", argv[1]);
         return 2;
@@ -87,7 +77,7 @@ std::optional<StartValue> TakeStartValue(int &argc, char *argv[])
         return std::nullopt;
     int taken = 1;
     StartValue value;
-    if (const InputKindFacts *option = KindOptionOf(argv[1])) {
+    if (const InputKindFacts *option = FactsOfOption(argv[1])) {
         value.kind = option->kind;
         taken = 2;
     } else if (std::strcmp(argv[1], "--") == 0) {

@@ -155,11 +155,7 @@ Parsed Parse(const std::vector<std::string> &arguments)
         } else if (word == "--version") {
             request.version = true;
         } else {
-            const InputKindFacts *found = nullptr;
-            for (const InputKindFacts &kind : kInputKinds) {
-                if (word == kind.option)
-                    found = &kind;
-            }
+            const InputKindFacts *found = FactsOfOption(word);
             if (found == nullptr) {
                 parsed.error = "unknown option '";
                 AppendNamed(parsed.error, word);

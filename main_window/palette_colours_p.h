@@ -8,8 +8,11 @@ class QPalette;
 
 namespace radixo {
 
-// base moved towards text in small steps: a light background darkens, a
-// dark one lightens, a high-contrast one takes a tint of its text colour.
+// base moved towards text in hundredths of the way, at least one and at
+// most half the way, until the two backgrounds stand apart (a contrast
+// ratio of 1.35), and beyond the first hundredth never so far that the text
+// would drop below 4.5 : 1 against it: a light background darkens, a dark
+// one lightens, a high-contrast one takes a tint of its text colour.
 QColor ResultBackground(const QColor &base, const QColor &text);
 
 // The outline of a frame on the window (an edit's, the status line's, a

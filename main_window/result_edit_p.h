@@ -9,11 +9,8 @@ namespace radixo {
 // A result: a TEdit (edit_p.h), read-only, whose text nothing but setText()
 // alters, neither a key, a dead key or compose sequence, an input method's
 // commit string, a drop, nor the context menu, which offers only copying
-// and selecting. Its background is its parent's Base moved towards the Text
-// colour in hundredths of the way, at least one and at most half the way,
-// until the two backgrounds stand apart (a contrast ratio of 1.35), and
-// beyond the first hundredth never so far that the text would drop below
-// 4.5 : 1 against it; it follows every later change of the palette.
+// and selecting. Its background is the results' own (palette_colours_p.h)
+// and follows every later change of the palette.
 // A double-click first does what a line edit does (select a word), then
 // emits DblClick.
 class ResultEdit : public TEdit {

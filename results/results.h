@@ -31,7 +31,8 @@ struct InputKindFacts {
     // The status line after a conversion, and after the kind's mode button.
     std::string_view entered;
     std::string_view mode;
-    // radixo-convert's option for values of this kind.
+    // The command-line option of radixo and radixo-convert for values of
+    // this kind; the search provider's result ids name the kind by it too.
     std::string_view option;
     // The status when memory runs out during a conversion. A number is never
     // called wrong input for it; a text shows what any failure of its
@@ -50,6 +51,16 @@ inline constexpr InputKindFacts kInputKinds[] = {
 constexpr const InputKindFacts &FactsOf(InputKind kind)
 {
     return kInputKinds[static_cast<std::size_t>(kind)];
+}
+
+// The kind whose option `option` is ("--hex"), or nullptr.
+constexpr const InputKindFacts *FactsOfOption(std::string_view option)
+{
+    for (const InputKindFacts &facts : kInputKinds) {
+        if (facts.option == option)
+            return &facts;
+    }
+    return nullptr;
 }
 
 constexpr std::size_t LongestInput(InputKind kind)

@@ -11,7 +11,7 @@
 #
 # Run by hand after changing the icon, then commit what changed:
 #     packaging/nsis/make-pictures.sh
-# Needs ImageMagick's convert (Debian: imagemagick).
+# Needs ImageMagick's convert-im6.q16 (Debian: imagemagick).
 set -eu
 cd "$(dirname "$0")"
 icon=../../app/icons/radixo-256.png
