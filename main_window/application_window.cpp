@@ -56,7 +56,9 @@ ApplicationWindow::ApplicationWindow(QWidget *owned)
     setFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
     create();
     setTitle(QGuiApplication::applicationName());
-    setIcon(QGuiApplication::windowIcon());
+    // The icon is the application's, which a window without one of its own
+    // shows and follows: Qt gave it to the native window as it was made
+    // (setting it again would convert it once more, at start).
     setGeometry(QRect(owned->screen()->geometry().center(), QSize(0, 0)));
 #ifdef Q_OS_WIN
     // The system menu, which the taskbar button's menu is, without what
