@@ -7,7 +7,9 @@
 # is already up. One start of each program first, not counted (it fills
 # the prefix's caches); then rounds in which each program starts once, in
 # an order that alternates from round to round; medians, and each
-# program's median against the bare window's.
+# program's median against the bare window's; then the medians of the
+# differences within the rounds, against the bare window and against the
+# first radixo.exe given.
 #
 #     bench/wine_start_bench.sh [-r <rounds>] [<label>=<radixo.exe>...]
 #     (default: 21 rounds, build/windows-x64/app/radixo.exe)
@@ -88,9 +90,28 @@ done
 
 median() { sort -n "$1" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 bare=$(median "$work/bare.ms")
+# On a busy machine one start may take twice another's; the starts of one
+# round ran close together, so the median of the differences within the
+# rounds tells two builds apart where the medians alone do not.
+first=$(sed -n 2p "$work/programs" | cut -f1)
+paired() { # <label> <other label>: median of the rounds' differences
+    paste "$work/$1.ms" "$work/$2.ms" | awk '{ print $1 - $2 }' >"$work/difference"
+    median "$work/difference"
+}
 echo "Time to the window mapped under Wine ($(wine --version)), medians of $rounds interleaved rounds:"
 while IFS="$(printf '\t')" read -r label title file; do
     ms=$(median "$work/$label.ms")
     awk -v label="$label" -v ms="$ms" -v bare="$bare" -v spread="$(sort -n "$work/$label.ms" | sed -n '1p;$p' | paste -sd ' ')" \
         'BEGIN { split(spread, s, " "); printf "  %-10s %8.1f ms  %5.2fx the bare window   (fastest %.1f, slowest %.1f)\n", label, ms, ms / bare, s[1], s[2] }'
+done <"$work/programs"
+echo "Medians of the differences within the rounds:"
+while IFS="$(printf '\t')" read -r label title file; do
+    [ "$label" != bare ] || continue
+    over_bare=$(paired "$label" bare)
+    if [ "$label" = "$first" ]; then
+        printf '  %-10s %+8.1f ms over the bare window\n' "$label" "$over_bare"
+    else
+        printf '  %-10s %+8.1f ms over the bare window, %+.1f ms over %s\n' "$label" "$over_bare" \
+            "$(paired "$label" "$first")" "$first"
+    fi
 done <"$work/programs"
