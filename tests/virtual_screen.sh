@@ -8,9 +8,13 @@
 #   ready (ten seconds at most, else the caller exits 1 with Xvfb's own
 #   words) and sets xvfb_pid and display (":N"). Stopping it is the
 #   caller's business. Xvfb's output goes to <work dir>/xvfb.log, so that
-#   no test runner waits on it.
+#   no test runner waits on it. The screen does not reset when its last
+#   client leaves (-noreset), as a desktop's, whose window manager stays
+#   connected: a reset drops the connection of a client that comes in the
+#   meantime (the accessibility bus launcher, for one, sets its property
+#   on the root window and leaves while the program under test connects).
 start_virtual_screen() {
-    Xvfb -displayfd 3 -screen 0 "$2x24" -nolisten tcp 3>"$1/display" >"$1/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -noreset -screen 0 "$2x24" -nolisten tcp 3>"$1/display" >"$1/xvfb.log" 2>&1 &
     xvfb_pid=$!
     tries=0
     until [ -s "$1/display" ]; do
