@@ -23,7 +23,10 @@
 #   exit status 0;
 # - on the way it asks Direct3D nothing (Wine's traces of d3d9, d3d11 and
 #   dxgi stay empty): it draws with GDI alone, and under Wine a question
-#   for the GPU starts a software OpenGL, which slows the start down.
+#   for the GPU starts a software OpenGL, which slows the start down; nor
+#   does it load Direct3D or the file dialogs (comdlg32, and with them the
+#   common controls), which Qt links and the program never calls: they are
+#   delay-loaded, and loading them before main() slows the start down too.
 # Usage: check_windows_frame.sh <radixo.exe> <shell_view.exe> <work dir> [<dots per inch>]
 # With RADIXO_FRAME_SCREENSHOT=<file.png> (and ImageMagick's import) it
 # leaves a picture of the screen once the window is there. Exits 77 (a
@@ -68,7 +71,7 @@ wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f
 wineserver -w
 
 (status=0
- WINEDEBUG=-all,trace+d3d9,trace+d3d11,trace+dxgi wine "$program" >"$work/program.log" 2>&1 || status=$?
+ WINEDEBUG=-all,trace+d3d9,trace+d3d11,trace+dxgi,trace+loaddll wine "$program" >"$work/program.log" 2>&1 || status=$?
  echo "$status" >"$work/program.status") &
 program_pid=$!
 
@@ -215,6 +218,17 @@ if grep -q ':trace:\(d3d9\|d3d11\|dxgi\):' "$work/program.log"; then
     fail "the program asked Direct3D about the GPU, which it does not draw with; the first calls:"
     grep -m 5 ':trace:\(d3d9\|d3d11\|dxgi\):' "$work/program.log" | sed 's/^/    /'
 fi
+# The loads of the program's own first thread: that of the line that loads
+# the program (the programs it starts, Wine's desktop among them, log with
+# the same settings).
+thread=$(grep -m 1 ":trace:loaddll:.*Loaded L\".*\\\\$name\"" "$work/program.log" | cut -d: -f1 || true)
+if [ -z "$thread" ]; then
+    fail "Wine's trace shows no load of $name"
+elif grep "^$thread:trace:loaddll:" "$work/program.log" |
+        grep -i '\\\(d3d9\|d3d11\|dxgi\|wined3d\|opengl32\|comdlg32\|comctl32\)\.dll"' >"$work/needless_loads"; then
+    fail "the program loads DLLs that it does not call:"
+    sed 's/^/    /' "$work/needless_loads"
+fi
 
-[ "$failed" -ne 0 ] || echo "One taskbar button \"Radixo\" for the tool window \"$caption\"; it activates, minimises, restores and closes the program; Direct3D is not asked."
+[ "$failed" -ne 0 ] || echo "One taskbar button \"Radixo\" for the tool window \"$caption\"; it activates, minimises, restores and closes the program; Direct3D is neither asked nor loaded."
 exit "$failed"
