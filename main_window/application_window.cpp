@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QScreen>
 #include <QSize>
+#include <QVariant>
 #include <QWidget>
 
 #ifdef Q_OS_WIN
@@ -94,8 +95,16 @@ ApplicationWindow::ApplicationWindow(QWidget *owned)
             window->type() != Qt::ToolTip)
             lastActive_ = window;
     });
+}
 
+void ApplicationWindow::ShowInTaskbar()
+{
+    // The owned window has the activation by now, and keeps it: Qt's way to
+    // show a window without activating it, which Qt::WA_ShowWithoutActivating
+    // sets for a widget's window.
+    setProperty("_q_showWithoutActivating", true);
     show();
+    setProperty("_q_showWithoutActivating", QVariant());
 }
 
 void ApplicationWindow::focusInEvent(QFocusEvent * /*event*/)

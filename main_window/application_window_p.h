@@ -31,10 +31,16 @@ namespace radixo {
 //   gets them back, the focus where it was.
 // - Its menu there offers no Move, Size or Maximise, and the commands do
 //   nothing: there is nothing of it on the screen to move.
-// Create it before the owned window is first shown; it is shown at once.
+// Create it before the owned window is first shown, so that the owned
+// window is owned from its first showing on; show it with ShowInTaskbar()
+// once the owned window is on the screen, which then does not wait for it.
 class ApplicationWindow : public QWindow {
 public:
     explicit ApplicationWindow(QWidget *owned);
+
+    // Shows it, and with it the program's button in the taskbar, without
+    // taking the activation from the owned window.
+    void ShowInTaskbar();
 
 protected:
     void focusInEvent(QFocusEvent *event) override;

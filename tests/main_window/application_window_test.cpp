@@ -93,6 +93,11 @@ void ApplicationWindowTest::init()
     tool_->window->show();
     tool_->window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(tool_->window.get()));
+    // Shown once the tool window is, as the program does, it leaves the
+    // activation with the tool window.
+    application_->ShowInTaskbar();
+    QCoreApplication::processEvents();
+    QVERIFY(QTest::qWaitForWindowActive(tool_->window.get()));
 }
 
 void ApplicationWindowTest::cleanup()
