@@ -3,8 +3,9 @@
 # before the program starts. A static Qt brings imports of DLLs that
 # radixo.exe never or only rarely calls (Direct3D, the file dialogs, network
 # shares, ...). Windows loads every import and runs its start-up code before
-# main(); under Wine that took about a tenth of radixo.exe's start, chiefly
-# comdlg32.dll, which brings in the common controls and their theming.
+# main(), and under Wine, where that costs more, it slowed radixo.exe's
+# start noticeably, chiefly through comdlg32.dll, which brings in the
+# common controls and their theming.
 #
 # radixo_delay_load(<target> <dll>...)
 #   <dll> is a name without ".dll" whose import library the toolchain has
