@@ -161,8 +161,8 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent, kFrame)
         applicationWindow_ = std::make_unique<radixo::ApplicationWindow>(this);
 #endif
     FormCreate();
-    // The taskbar's window once this one is shown (the call is queued):
-    // shown before it, it held this window back.
+    // The taskbar's window is shown after this one (the call is queued):
+    // shown first, it held this window back.
     if (applicationWindow_ != nullptr)
         QMetaObject::invokeMethod(applicationWindow_.get(), &radixo::ApplicationWindow::ShowInTaskbar,
                                   Qt::QueuedConnection);
