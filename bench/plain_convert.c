@@ -404,6 +404,18 @@ static inline void AddCode(struct Text *t, unsigned code, unsigned base, int wid
     *p = '.';
 }
 
+/* One line of a text's listing: every code in one notation. Inlined at
+ * each call, so that each notation's loop has its divisor known to the
+ * compiler. */
+static inline void AddCodes(struct Text *t, const char *name, const struct Text *from, unsigned base,
+                            int width)
+{
+    AddName(t, name);
+    for (size_t i = 0; i < from->size; ++i)
+        AddCode(t, (unsigned char)from->data[i], base, width);
+    AddChar(t, '\n');
+}
+
 static struct Text codes;
 
 static void TextValue(const char *line, size_t n)
@@ -442,23 +454,10 @@ static void TextValue(const char *line, size_t n)
     }
 
     StartBlock();
-    /* One loop per notation, each with its own divisor, known to the compiler. */
-    AddName(&out, "decimal");
-    for (size_t i = 0; i < codes.size; ++i)
-        AddCode(&out, (unsigned char)codes.data[i], 10, 1);
-    AddChar(&out, '\n');
-    AddName(&out, "binary");
-    for (size_t i = 0; i < codes.size; ++i)
-        AddCode(&out, (unsigned char)codes.data[i], 2, 8);
-    AddChar(&out, '\n');
-    AddName(&out, "octal");
-    for (size_t i = 0; i < codes.size; ++i)
-        AddCode(&out, (unsigned char)codes.data[i], 8, 1);
-    AddChar(&out, '\n');
-    AddName(&out, "hexadecimal");
-    for (size_t i = 0; i < codes.size; ++i)
-        AddCode(&out, (unsigned char)codes.data[i], 16, 1);
-    AddChar(&out, '\n');
+    AddCodes(&out, "decimal", &codes, 10, 1);
+    AddCodes(&out, "binary", &codes, 2, 8);
+    AddCodes(&out, "octal", &codes, 8, 1);
+    AddCodes(&out, "hexadecimal", &codes, 16, 1);
     AddField(&out, "ascii", line, n);
 }
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 
 namespace radixo {
 
@@ -193,25 +194,11 @@ void SliceBits(const WholeValue &w, std::string &text)
         *--digit = kAlphabet[rest & mask];
 }
 
-// Below 2^64 other bases divide in machine integers, by a divisor the
-// compiler knows for base 10.
-template <unsigned Radix>
-void MachineDigitsIn(std::uint64_t v, std::string &text)
+// Below 2^64 other bases divide in machine integers. Radix is unsigned, or
+// a std::integral_constant, whose divisor the compiler knows.
+template <typename Radix>
+void MachineDigitsBy(std::uint64_t v, Radix radix, std::string &text)
 {
-    char digits[64];
-    char *const end = digits + sizeof digits;
-    char *first = end;
-    do {
-        *--first = Digit(static_cast<std::uint8_t>(v % Radix));
-        v /= Radix;
-    } while (v != 0);
-    text.assign(first, end);
-}
-
-void MachineDigits(std::uint64_t v, unsigned radix, std::string &text)
-{
-    if (radix == 10)
-        return MachineDigitsIn<10>(v, text);
     char digits[64];
     char *const end = digits + sizeof digits;
     char *first = end;
@@ -220,6 +207,13 @@ void MachineDigits(std::uint64_t v, unsigned radix, std::string &text)
         v /= radix;
     } while (v != 0);
     text.assign(first, end);
+}
+
+void MachineDigits(std::uint64_t v, unsigned radix, std::string &text)
+{
+    if (radix == 10)
+        return MachineDigitsBy(v, std::integral_constant<unsigned, 10>{}, text);
+    MachineDigitsBy(v, radix, text);
 }
 
 // Above it they divide, exactly, on Boost's big integers: by the largest power
