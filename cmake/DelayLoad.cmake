@@ -13,10 +13,14 @@
 #   import library names, is made at configure time (MinGW's dlltool) in
 #   the build folder, and that folder is searched first when <target> is
 #   linked, so that every -l<dll> of the target and of Qt's link interface
-#   takes it. A data export cannot be delay-loaded: it is left out, and a
-#   reference to one fails the link rather than the program. MinGW's own
-#   runtime resolves the calls (__delayLoadHelper2). Elsewhere this does
-#   nothing.
+#   takes it. The linker orders the import tables' pieces by the full
+#   paths of the archives they come from, so the folder is named relative
+#   to the folder the link runs in: a relative path sorts after the
+#   toolchain's absolute ones wherever the build lies, and the program's
+#   bytes do not depend on that. A data export cannot be delay-loaded: it
+#   is left out, and a reference to one fails the link rather than the
+#   program. MinGW's own runtime resolves the calls (__delayLoadHelper2).
+#   Elsewhere this does nothing.
 
 function(radixo_delay_load target)
     if(NOT MINGW)
@@ -58,5 +62,14 @@ function(radixo_delay_load target)
             message(FATAL_ERROR "${RADIXO_DLLTOOL} could not make a delay-import library of ${dll}.dll")
         endif()
     endforeach()
-    target_link_directories(${target} BEFORE PRIVATE ${folder})
+    if(CMAKE_GENERATOR MATCHES "Ninja")
+        file(RELATIVE_PATH search_folder ${CMAKE_BINARY_DIR} ${folder})
+    elseif(CMAKE_GENERATOR MATCHES "Makefiles")
+        file(RELATIVE_PATH search_folder ${CMAKE_CURRENT_BINARY_DIR} ${folder})
+    else()
+        message(WARNING "radixo_delay_load: where ${CMAKE_GENERATOR} links is not known here; "
+            "${target}'s bytes will depend on the path of the build folder")
+        set(search_folder ${folder})
+    endif()
+    target_link_options(${target} BEFORE PRIVATE -L${search_folder})
 endfunction()
