@@ -28,9 +28,15 @@ endif()
 # no MinGW DLLs beside it. Every program's header names the Windows it
 # needs, 10.0, as radixo.exe's manifest does (Qt 6 runs on nothing older),
 # so that an older Windows refuses to start it rather than failing on a
-# missing function; MinGW's linker would write 4.0 and 5.2.
+# missing function; MinGW's linker would write 4.0 and 5.2. Every section
+# starts on a page in the file as it does in memory (MinGW's linker would
+# align them to 512 bytes only), so that a loader can map the program's
+# pages from the file when they are first touched: Wine cannot map a
+# section that starts within a page, and reads all of such a program into
+# fresh memory at every start, which made radixo.exe's start under Wine
+# markedly slower than a small program's.
 set(CMAKE_EXE_LINKER_FLAGS_INIT
-    "-static -Wl,--major-os-version,10,--minor-os-version,0 -Wl,--major-subsystem-version,10,--minor-subsystem-version,0")
+    "-static -Wl,--major-os-version,10,--minor-os-version,0 -Wl,--major-subsystem-version,10,--minor-subsystem-version,0 -Wl,--file-alignment,0x1000")
 
 get_property(radixo_in_try_compile GLOBAL PROPERTY IN_TRY_COMPILE)
 if(radixo_in_try_compile)

@@ -106,13 +106,15 @@ if [ -f "$portable" ]; then
     done
 fi
 # Every program's header names Windows 10.0 as the system it needs, as its
-# manifest does, so that an older Windows refuses it at once.
+# manifest does, so that an older Windows refuses it at once; and its
+# sections start on pages in the file, so that Wine maps the program rather
+# than reading all of it at every start.
 for program in "$work/zip/$folder"/*.exe; do
     [ -f "$program" ] || continue
     header=$(x86_64-w64-mingw32-objdump -p "$program" | awk '
-        $1 ~ /^M(aj|in)or(OSystem|Subsystem)Version$/ { printf "%s %s ", $1, $2 }')
-    [ "$header" = "MajorOSystemVersion 10 MinorOSystemVersion 0 MajorSubsystemVersion 10 MinorSubsystemVersion 0 " ] ||
-        fail "the header of $(basename "$program") asks for: $header"
+        $1 ~ /^(M(aj|in)or(OSystem|Subsystem)Version|FileAlignment)$/ { printf "%s %s ", $1, $2 }')
+    [ "$header" = "FileAlignment 00001000 MajorOSystemVersion 10 MinorOSystemVersion 0 MajorSubsystemVersion 10 MinorSubsystemVersion 0 " ] ||
+        fail "the header of $(basename "$program") says: $header"
 done
 grep -q 'needs 64-bit Windows 10 or later' "$work/zip/$folder/README.txt" ||
     fail "README.txt does not say that Radixo needs 64-bit Windows 10 or later"
